@@ -1,0 +1,246 @@
+// Plain-number and integer readers and the general, "=" key and catalogue formats.
+#include "NumberText.h"
+
+#include "DecimalSeparators.h"
+#include "Errors.h"
+#include "FloatingPoint.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <locale.h>
+
+namespace flowsizer {
+namespace {
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Converts an ASCII number in C syntax without depending on the process locale.
+double CStringToDouble(const std::string& text) {
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    return strtod_l(text.c_str(), nullptr, cLocale);
+}
+
+// Rewrites a plain number into C syntax, or returns false when it is none.
+bool NormalisePlainNumber(std::string_view text, char separator, std::string& out) {
+    std::size_t i = 0;
+    const std::size_t n = text.size();
+    while (i < n && text[i] == ' ') {
+        ++i;
+    }
+    if (i < n && (text[i] == '+' || text[i] == '-')) {
+        out += text[i++];
+    }
+    bool haveDigit = false;
+    bool haveSeparator = false;
+    for (; i < n; ++i) {
+        if (IsDigit(text[i])) {
+            haveDigit = true;
+            out += text[i];
+        } else if (text[i] == separator && !haveSeparator) {
+            haveSeparator = true;
+            out += '.';
+        } else {
+            break;
+        }
+    }
+    if (!haveDigit) {
+        return false;
+    }
+    if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+        out += 'e';
+        ++i;
+        if (i < n && (text[i] == '+' || text[i] == '-')) {
+            out += text[i++];
+        }
+        const std::size_t exponentStart = i;
+        while (i < n && IsDigit(text[i])) {
+            out += text[i++];
+        }
+        if (i == exponentStart) {
+            return false;
+        }
+    }
+    while (i < n && text[i] == ' ') {
+        ++i;
+    }
+    return i == n;
+}
+
+struct DecimalDigits {
+    std::string digits; // significant digits without trailing zeros, at least one
+    int exponent = 0;   // value = d.ddd x 10^exponent
+};
+
+DecimalDigits ToDecimalDigits(double magnitude, int precision) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*e", precision - 1, magnitude);
+    DecimalDigits result;
+    const char* p = buffer;
+    for (; *p != 'e'; ++p) {
+        if (IsDigit(*p)) {
+            result.digits += *p;
+        }
+    }
+    result.exponent = std::atoi(p + 1);
+    while (result.digits.size() > 1 && result.digits.back() == '0') {
+        result.digits.pop_back();
+    }
+    return result;
+}
+
+std::string FixedNotation(const DecimalDigits& d, char separator) {
+    if (d.exponent < 0) {
+        return "0" + std::string(1, separator) +
+               std::string(static_cast<std::size_t>(-d.exponent - 1), '0') + d.digits;
+    }
+    const auto integerDigits = static_cast<std::size_t>(d.exponent) + 1;
+    if (d.digits.size() <= integerDigits) {
+        return d.digits + std::string(integerDigits - d.digits.size(), '0');
+    }
+    return d.digits.substr(0, integerDigits) + separator + d.digits.substr(integerDigits);
+}
+
+std::string ScientificNotation(const DecimalDigits& d, int minExponentDigits, char separator) {
+    std::string text = d.digits.substr(0, 1);
+    if (d.digits.size() > 1) {
+        text += separator + d.digits.substr(1);
+    }
+    std::string exponent = std::to_string(std::abs(d.exponent));
+    if (static_cast<int>(exponent.size()) < minExponentDigits) {
+        exponent.insert(0, static_cast<std::size_t>(minExponentDigits) - exponent.size(), '0');
+    }
+    return text + "E" + (d.exponent < 0 ? "-" : "") + exponent;
+}
+
+std::optional<int> ReadDigits(std::string_view digits, int base, bool negative) {
+    if (digits.empty()) {
+        return std::nullopt;
+    }
+    std::int64_t value = 0;
+    for (const char c : digits) {
+        const int digit = IsDigit(c) ? c - '0'
+                          : (base == 16 && std::isxdigit(static_cast<unsigned char>(c)))
+                              ? std::tolower(static_cast<unsigned char>(c)) - 'a' + 10
+                              : -1;
+        if (digit < 0) {
+            return std::nullopt;
+        }
+        value = value * base + digit;
+        if (value > 0xFFFFFFFFLL) {
+            return std::nullopt;
+        }
+    }
+    if (negative) {
+        value = -value;
+    }
+    if (base == 16) {
+        // Hexadecimal covers the whole 32-bit pattern, as the settings file may hold $FFFFFFFF.
+        return static_cast<int>(static_cast<std::uint32_t>(value));
+    }
+    if (value < INT32_MIN || value > INT32_MAX) {
+        return std::nullopt;
+    }
+    return static_cast<int>(value);
+}
+
+} // namespace
+
+std::optional<double> TryReadNumber(std::string_view text, char decimalSeparator) {
+    ClearFloatFaults();
+    std::string normalised;
+    std::optional<double> result;
+    if (NormalisePlainNumber(text, decimalSeparator, normalised)) {
+        const double value = CStringToDouble(normalised);
+        if (std::isfinite(value)) {
+            result = value;
+        }
+    }
+    ClearFloatFaults();
+    return result;
+}
+
+std::optional<double> TryReadNumber(std::string_view text) {
+    return TryReadNumber(text, UserDecimalSeparator());
+}
+
+double ReadNumber(std::string_view text) {
+    if (const auto value = TryReadNumber(text)) {
+        return *value;
+    }
+    throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
+}
+
+std::optional<int> TryReadInteger(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && text[i] == ' ') {
+        ++i;
+    }
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i++] == '-';
+    }
+    const std::string_view rest = text.substr(i);
+    if (rest.starts_with('$')) {
+        return ReadDigits(rest.substr(1), 16, negative);
+    }
+    if (rest.starts_with("0x") || rest.starts_with("0X")) {
+        return ReadDigits(rest.substr(2), 16, negative);
+    }
+    return ReadDigits(rest, 10, negative);
+}
+
+int ReadInteger(std::string_view text) {
+    if (const auto value = TryReadInteger(text)) {
+        return *value;
+    }
+    throw EConvertError("''" + std::string(text) + "'' is not a valid integer value");
+}
+
+std::string FormatGeneral(double value, int precision, int minExponentDigits, char separator) {
+    if (std::isnan(value)) {
+        return "NAN";
+    }
+    if (std::isinf(value)) {
+        return value < 0 ? "-INF" : "INF";
+    }
+    if (value == 0) {
+        return "0";
+    }
+    const DecimalDigits d = ToDecimalDigits(std::fabs(value), precision);
+    const bool fixed = d.exponent >= -4 && d.exponent < precision;
+    const std::string body =
+        fixed ? FixedNotation(d, separator) : ScientificNotation(d, minExponentDigits, separator);
+    return value < 0 ? "-" + body : body;
+}
+
+std::string FormatGeneral(double value, int precision, int minExponentDigits) {
+    return FormatGeneral(value, precision, minExponentDigits, UserDecimalSeparator());
+}
+
+std::string FormatEqualsKey(double value) {
+    return FormatGeneral(value, 7, 2);
+}
+
+std::string FormatCatalogueNumber(double value) {
+    if (!std::isfinite(value)) {
+        const std::string text = FormatGeneral(value, 15, 0, '.');
+        return std::string(23 - text.size(), ' ') + text;
+    }
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.14E", std::fabs(value));
+    const std::string mantissaAndExponent = buffer; // "1.00000000000000E-01"
+    const std::size_t e = mantissaAndExponent.find('E');
+    const int exponent = std::atoi(mantissaAndExponent.c_str() + e + 1);
+    char exponentText[16];
+    std::snprintf(exponentText, sizeof exponentText, "%c%04d", exponent < 0 ? '-' : '+',
+                  std::abs(exponent));
+    return std::string(value < 0 ? "-" : " ") + mantissaAndExponent.substr(0, e) + "E" +
+           exponentText;
+}
+
+} // namespace flowsizer
