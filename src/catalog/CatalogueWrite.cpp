@@ -1,0 +1,39 @@
+// Writing a catalogue file: 23-character numbers in whole millimetres, CR LF after each line.
+#include "CatalogueFile.h"
+
+#include "ReplacedFile.h"
+#include "platform/FloatingPoint.h"
+#include "platform/NumberText.h"
+
+namespace flowsizer {
+namespace {
+
+std::string CatalogueNumber(double metres) {
+    return FormatCatalogueNumber(RoundDecimals(metres, 3));
+}
+
+std::string CatalogueText(int numbersPerLine, const std::vector<CatalogueEntry>& entries) {
+    std::string text;
+    for (const CatalogueEntry& entry : entries) {
+        text += CatalogueNumber(entry.a);
+        if (numbersPerLine == 2) {
+            text += CatalogueNumber(entry.b);
+        }
+        text += "\r\n";
+    }
+    return text;
+}
+
+} // namespace
+
+void WriteCatalogue(const std::filesystem::path& path, int numbersPerLine,
+                    const std::vector<CatalogueEntry>& entries) {
+    // The whole text is made before the disk is touched: a value that cannot be rounded
+    // leaves no trace.
+    const std::string text = CatalogueText(numbersPerLine, entries);
+    ReplacedFile file(path);
+    file.Write(text);
+    file.Commit();
+}
+
+} // namespace flowsizer
