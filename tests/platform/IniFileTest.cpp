@@ -1,0 +1,87 @@
+// The settings file layer: case-insensitive lookup, kept lines, atomic writes.
+#include "platform/IniFile.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace flowsizer {
+namespace {
+
+class IniFileTest : public testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() /
+               (std::string("flowsizer-ini-") +
+                testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        path_ = dir_ / "settings.ini";
+    }
+    void TearDown() override {
+        std::filesystem::permissions(dir_, std::filesystem::perms::owner_all);
+        std::filesystem::remove_all(dir_);
+    }
+    void Write(const std::string& content) { std::ofstream(path_, std::ios::binary) << content; }
+    std::string Content() const {
+        std::ifstream in(path_, std::ios::binary);
+        std::stringstream buffer;
+        buffer << in.rdbuf();
+        return buffer.str();
+    }
+    std::filesystem::path dir_;
+    std::filesystem::path path_;
+};
+
+TEST_F(IniFileTest, ReadsKeysAndSectionsWithoutRegardToCase) {
+    Write("; comment\n[Other]\nt=1\n[MAIN]\n T = 25,5 \nShowOptions=0\n");
+    const IniFile ini(path_);
+    EXPECT_EQ(ini.ReadString("main", "t"), "25,5");
+    EXPECT_EQ(ini.ReadString("main", "showoptions"), "0");
+    EXPECT_EQ(ini.ReadString("main", "V"), std::nullopt);
+    EXPECT_EQ(ini.ReadString("other", "T"), "1");
+    EXPECT_EQ(IniFile(dir_ / "missing.ini").ReadString("main", "t"), std::nullopt);
+}
+
+TEST_F(IniFileTest, WritesInPlaceAndKeepsEveryOtherLine) {
+    Write("; mine\r\n[main]\r\nt=20\r\nmm=0\r\n\r\n[extra]\r\nx=y\r\n");
+    IniFile ini(path_);
+    ini.WriteString("main", "T", "21");
+    ini.WriteString("main", "v", "7");
+    ini.WriteString("new", "k", "1");
+    EXPECT_EQ(Content(),
+              "; mine\r\n[main]\r\nT=21\r\nmm=0\r\nv=7\r\n\r\n[extra]\r\nx=y\r\n[new]\r\nk=1\r\n");
+    EXPECT_EQ(IniFile(path_).ReadString("main", "V"), "7");
+}
+
+TEST_F(IniFileTest, CreatesAMissingFile) {
+    IniFile ini(path_);
+    ini.WriteString("main", "t", "20");
+    EXPECT_EQ(Content(), "[main]\nt=20\n");
+}
+
+TEST_F(IniFileTest, AFailedWriteReportsThePathAndKeepsTheOldFile) {
+    if (::geteuid() == 0) {
+        // root ignores directory permissions; use a folder that cannot exist instead
+        IniFile ini(dir_ / "no-such-folder" / "settings.ini");
+        try {
+            ini.WriteString("main", "t", "1");
+            FAIL() << "no error";
+        } catch (const EIniFileError& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      "Unable to write to " + (dir_ / "no-such-folder" / "settings.ini").string());
+        }
+        return;
+    }
+    Write("[main]\nt=20\n");
+    IniFile ini(path_);
+    std::filesystem::permissions(dir_, std::filesystem::perms::owner_read |
+                                           std::filesystem::perms::owner_exec);
+    EXPECT_THROW(ini.WriteString("main", "t", "30"), EIniFileError);
+    EXPECT_EQ(Content(), "[main]\nt=20\n");
+}
+
+} // namespace
+} // namespace flowsizer
