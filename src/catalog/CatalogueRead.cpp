@@ -1,5 +1,4 @@
-// Reading a catalogue file: numbers sought across blanks and line breaks, the rest of each
-// line ignored.
+// Reading a catalogue file number by number, the rest of each line ignored.
 #include "CatalogueFile.h"
 
 #include "InOutErrors.h"

@@ -1,7 +1,7 @@
 // Reading catalogue files: line rules, end-of-file rules, errors and file names.
+#include "SeparatorGuard.h"
 #include "TempFolder.h"
 #include "catalog/CatalogueFile.h"
-#include "platform/DecimalSeparators.h"
 #include "platform/Errors.h"
 
 #include <gtest/gtest.h>
@@ -68,13 +68,11 @@ TEST(ReadCatalogue, FollowsTheLineRules) {
 // Catalogue files use "." whatever the user's separator is.
 TEST(ReadCatalogue, IgnoresTheUserSeparator) {
     const TempFolder folder;
-    const char saved = UserDecimalSeparator();
-    SetUserDecimalSeparator(',');
+    const SeparatorGuard guard(',');
     const auto good = folder.Write("Duct.txt", "0.1 0.15\r\n");
     const auto bad = folder.Write("BrickDuct.txt", "0,1 0,15\r\n");
     EXPECT_EQ(ReadCatalogue(good, 2), (std::vector<CatalogueEntry>{{0.1, 0.15}}));
     EXPECT_THROW(ReadCatalogue(bad, 2), EInOutError);
-    SetUserDecimalSeparator(saved);
 }
 
 void ExpectInOutError(const std::filesystem::path& file, int numbersPerLine,

@@ -1,5 +1,4 @@
-// The catalogue files shipped in data/ are exactly what WriteCatalogue makes of the standard
-// series. Run with FLOWSIZER_UPDATE_DATA set to rewrite data/ from the series.
+// The catalogue files shipped in data/ are exactly what WriteCatalogue makes of the series.
 #include "TempFolder.h"
 #include "catalog/CatalogueFile.h"
 
@@ -86,6 +85,7 @@ std::string Bytes(const std::filesystem::path& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// With FLOWSIZER_UPDATE_DATA set in the environment the test rewrites data/ from the series.
 TEST(DefaultCatalogues, ShippedFilesAreTheWrittenSeries) {
     const TempFolder folder;
     const bool update = std::getenv("FLOWSIZER_UPDATE_DATA") != nullptr;

@@ -1,8 +1,8 @@
 // Size list texts from a catalogue file, the order caption and the fixing choices.
 #include "catalog/SizeLists.h"
+#include "SeparatorGuard.h"
 #include "TempFolder.h"
 #include "catalog/CatalogueFile.h"
-#include "platform/DecimalSeparators.h"
 
 #include <gtest/gtest.h>
 
@@ -22,17 +22,15 @@ TEST(SizeListTexts, FollowUnitOrderAndSeparator) {
     const TempFolder folder;
     folder.Write("Duct.txt", "0.1 0.15\r\n0.2 0.2\r\n");
     const std::vector<CatalogueEntry> entries = ReadCatalogue(folder.Path() / "Duct.txt", 2);
-    const char saved = UserDecimalSeparator();
     for (const ListCase& c : {ListCase{true, 1, '.', {"150x100", "200x200"}},
                               ListCase{true, 0, '.', {"100x150", "200x200"}},
                               ListCase{true, 0, ',', {"100x150", "200x200"}},
                               ListCase{false, 1, ',', {"0,15x0,1", "0,2x0,2"}},
                               ListCase{false, 0, '.', {"0.1x0.15", "0.2x0.2"}}}) {
-        SetUserDecimalSeparator(c.separator);
+        const SeparatorGuard guard(c.separator);
         EXPECT_EQ(SizeListTexts(entries, 2, c.millimetres, SideOrderOfIndex(c.abIndex)),
                   c.expected);
     }
-    SetUserDecimalSeparator(saved);
 }
 
 TEST(SizeListTexts, ShowTheDiameterOfRoundEntries) {
