@@ -1,0 +1,152 @@
+// The catalogue editor: loading, sorting, adding, deleting and saving grid rows.
+#include "GridRows.h"
+#include "Handlers.h"
+
+#include "catalog/CatalogueFile.h"
+#include "hydraulics/DuctGeometry.h"
+#include "platform/FloatingPoint.h"
+#include "platform/NumberText.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace flowsizer {
+namespace {
+
+constexpr const char* kGrid = "DuctSizesSg";
+constexpr int kColumns = 4; // "№", "a(D)", "b", "F"
+constexpr int kAreaColumn = 3;
+
+struct EditedCatalogue {
+    const char* file;
+    int numbersPerLine;
+};
+
+// By the item of `DuctSelectionRg`: rectangular ducts, brick channels, round ducts.
+constexpr std::array<EditedCatalogue, 3> kCatalogues = {{
+    {"Duct.txt", 2},
+    {"BrickDuct.txt", 2},
+    {"RoundDuct.txt", 1},
+}};
+
+std::optional<EditedCatalogue> ChosenCatalogue(const Form& form) {
+    const int item = form.ItemIndex("DuctSelectionRg");
+    if (item < 0 || item >= static_cast<int>(kCatalogues.size())) {
+        return std::nullopt;
+    }
+    return kCatalogues[static_cast<std::size_t>(item)];
+}
+
+std::filesystem::path CatalogueFileOf(const Form& form, const EditedCatalogue& catalogue) {
+    return CataloguePath(form.Paths().catalogueFolder, catalogue.file);
+}
+
+using RowTexts = std::array<std::string, kColumns>;
+
+RowTexts LoadedRow(int number, const CatalogueEntry& entry, int numbersPerLine, bool millimetres) {
+    const double scale = millimetres ? 1000 : 1;
+    const bool twoNumbers = numbersPerLine == 2;
+    const double area = twoNumbers ? RectangularArea(entry.a, entry.b) : RoundArea(entry.a);
+    return {std::to_string(number), FormatGeneral(entry.a * scale),
+            twoNumbers ? FormatGeneral(entry.b * scale) : "",
+            FormatGeneral(RoundDecimals(area, 3))};
+}
+
+void ExchangeRows(Controls& controls, int first, int second) {
+    for (int column = 0; column < kColumns; ++column) {
+        const std::string text = controls.Cell(kGrid, first, column);
+        controls.SetCell(kGrid, first, column, controls.Cell(kGrid, second, column));
+        controls.SetCell(kGrid, second, column, text);
+    }
+}
+
+double AreaOfRow(const Controls& controls, int row) {
+    return ReadNumber(controls.Cell(kGrid, row, kAreaColumn));
+}
+
+} // namespace
+
+void DuctSelectionRgClick(Form& form) {
+    const auto catalogue = ChosenCatalogue(form);
+    if (!catalogue) {
+        return;
+    }
+    // Everything is read and formatted first: a failure leaves the grid as it was.
+    const auto entries =
+        ReadCatalogue(CatalogueFileOf(form, *catalogue), catalogue->numbersPerLine);
+    std::vector<RowTexts> rows;
+    for (const CatalogueEntry& entry : entries) {
+        rows.push_back(LoadedRow(static_cast<int>(rows.size()) + 1, entry,
+                                 catalogue->numbersPerLine, form.Millimetres()));
+    }
+
+    Controls& controls = form.Widgets();
+    controls.SetRowCount(kGrid, 1);
+    controls.SetRowCount(kGrid, static_cast<int>(rows.size()) + 1);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        for (int column = 0; column < kColumns; ++column) {
+            controls.SetCell(kGrid, static_cast<int>(i) + 1, column,
+                             rows[i][static_cast<std::size_t>(column)]);
+        }
+    }
+}
+
+// A selection sort: among equal areas the earliest row is taken, and an area that does
+// not convert stops the sort with the rows placed so far kept in place.
+void SortBtnClick(Form& form) {
+    Controls& controls = form.Widgets();
+    const int count = controls.RowCount(kGrid);
+    for (int r = 1; r < count; ++r) {
+        int smallest = r;
+        for (int k = r; k < count; ++k) {
+            const double candidate = AreaOfRow(controls, k);
+            if (candidate < AreaOfRow(controls, smallest)) {
+                smallest = k;
+            }
+        }
+        if (smallest != r) {
+            ExchangeRows(controls, r, smallest);
+        }
+        controls.SetCell(kGrid, r, 0, std::to_string(r));
+    }
+}
+
+// The focused cell never lies in the caption row; a grid left with its caption row alone
+// reports row 0, and a new row then goes below the captions.
+void AddBtnClick(Form& form) {
+    Controls& controls = form.Widgets();
+    InsertGridRow(controls, kGrid, std::max(controls.CurrentRow(kGrid), 1));
+}
+
+void DeleteBtnClick(Form& form) {
+    Controls& controls = form.Widgets();
+    DeleteGridRow(controls, kGrid, controls.CurrentRow(kGrid));
+}
+
+// Every row is converted before the file is touched, and the file is replaced in one
+// step: a cell that is no number, a full disk or a crash leaves the old catalogue whole.
+void SaveBtnClick(Form& form) {
+    const auto catalogue = ChosenCatalogue(form);
+    if (!catalogue) {
+        form.Widgets().ShowMessage("Ошибка", "Сначала выберите каталог воздуховодов");
+        return;
+    }
+    const Controls& controls = form.Widgets();
+    const double scale = form.Millimetres() ? 1000 : 1;
+    const bool twoNumbers = catalogue->numbersPerLine == 2;
+    std::vector<CatalogueEntry> entries;
+    for (int row = 1; row < controls.RowCount(kGrid); ++row) {
+        CatalogueEntry entry;
+        entry.a = ReadNumber(controls.Cell(kGrid, row, 1)) / scale;
+        if (twoNumbers) {
+            entry.b = ReadNumber(controls.Cell(kGrid, row, 2)) / scale;
+        }
+        entries.push_back(entry);
+    }
+    WriteCatalogue(CatalogueFileOf(form, *catalogue), catalogue->numbersPerLine, entries);
+}
+
+} // namespace flowsizer
