@@ -1,16 +1,11 @@
 // The catalogue editor through the headless window: loading, sorting, adding, deleting,
 // saving, and saves that leave the old catalogue whole when they fail.
-#include "../catalog/SeparatorGuard.h"
-#include "../catalog/TempFolder.h"
+#include "FormFixture.h"
 
-#include "app/HeadlessForm.h"
 #include "catalog/CatalogueFile.h"
-
-#include <gtest/gtest.h>
 
 #include <cerrno>
 #include <csignal>
-#include <memory>
 #include <set>
 #include <string>
 #include <sys/resource.h>
@@ -29,45 +24,43 @@ using Lines = std::vector<std::string>;
 
 const std::set<std::string> kCatalogueNames = {"BrickDuct.txt", "Duct.txt", "RoundDuct.txt"};
 
-class CatalogueEditorTest : public ::testing::Test {
+class CatalogueEditorTest : public FormFixture {
 protected:
-    CatalogueEditorTest() {
-        folder_.Write("Duct.txt", "0.1 0.15\r\n0.2 0.25\r\n");
-        folder_.Write("BrickDuct.txt", "0.14 0.14\r\n");
-        folder_.Write("RoundDuct.txt", "0.2\r\n");
+    void SetUp() override {
+        FormFixture::SetUp();
+        WriteFile("Duct.txt", "0.1 0.15\r\n0.2 0.25\r\n");
+        WriteFile("BrickDuct.txt", "0.14 0.14\r\n");
+        WriteFile("RoundDuct.txt", "0.2\r\n");
     }
 
-    // Starts the window on the catalogues written so far, in millimetres as by default.
-    HeadlessForm& Start() {
-        form_ = std::make_unique<HeadlessForm>(
-            FormPaths{folder_.Path() / "settings.ini", folder_.Path()});
-        return *form_;
-    }
-
+    // Starts the window, in millimetres as by default, and loads a catalogue into the editor.
     HeadlessForm& StartWith(int catalogue) {
         Start().Select("DuctSelectionRg", catalogue);
-        return *form_;
+        return Form();
     }
 
     // Every data row of the editor grid as "№|a(D)|b|F".
     Lines Rows() {
         Lines rows;
-        HeadlessControls& controls = form_->Controls();
-        for (int row = 1; row < controls.RowCount(kGrid); ++row) {
+        for (int row = 1; row < Controls().RowCount(kGrid); ++row) {
             std::string line;
             for (int column = 0; column < 4; ++column) {
-                line += (column == 0 ? "" : "|") + controls.Cell(kGrid, row, column);
+                line += (column == 0 ? "" : "|") + Controls().Cell(kGrid, row, column);
             }
             rows.push_back(line);
         }
         return rows;
     }
 
-    const Lines& Notices() { return form_->Controls().Notices(); }
+    const Lines& Notices() { return Controls().Notices(); }
 
-    SeparatorGuard separator_{'.'};
-    TempFolder folder_;
-    std::unique_ptr<HeadlessForm> form_;
+    std::set<std::string> Names() const {
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
+            names.insert(entry.path().filename().string());
+        }
+        return names;
+    }
 };
 
 TEST_F(CatalogueEditorTest, LoadingShowsEachSizeInTheDisplayUnitWithItsArea) {
@@ -91,19 +84,19 @@ TEST_F(CatalogueEditorTest, LoadingShowsEachSizeInTheDisplayUnitWithItsArea) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        SeparatorGuard separator(c.separator);
+        SetUserDecimalSeparator(c.separator);
         Start().Select("m_mmRg", c.unit);
-        form_->Select("DuctSelectionRg", c.catalogue);
+        Form().Select("DuctSelectionRg", c.catalogue);
         EXPECT_EQ(Rows(), c.rows);
         EXPECT_EQ(Notices(), Lines{});
     }
 }
 
 TEST_F(CatalogueEditorTest, LoadingReplacesEveryRowOfThePreviousCatalogue) {
-    folder_.Write("Duct.txt", "0.1 0.15\r\n0.2 0.25\r\n0.3 0.3\r\n");
+    WriteFile("Duct.txt", "0.1 0.15\r\n0.2 0.25\r\n0.3 0.3\r\n");
     StartWith(kRectangular).Select("DuctSelectionRg", kRound);
     EXPECT_EQ(Rows(), Lines{"1|200||0.031"});
-    EXPECT_EQ(form_->Controls().Cell(kGrid, 0, 1), "a(D)");
+    EXPECT_EQ(Form().Controls().Cell(kGrid, 0, 1), "a(D)");
 }
 
 TEST_F(CatalogueEditorTest, ACatalogueThatCannotBeReadLeavesTheGridAsItWas) {
@@ -120,12 +113,12 @@ TEST_F(CatalogueEditorTest, ACatalogueThatCannotBeReadLeavesTheGridAsItWas) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Start();
-        std::filesystem::remove(folder_.Path() / "BrickDuct.txt");
+        std::filesystem::remove(folder_ / "BrickDuct.txt");
         if (c.brickFile != nullptr) {
-            folder_.Write("BrickDuct.txt", c.brickFile);
+            WriteFile("BrickDuct.txt", c.brickFile);
         }
-        form_->Select("DuctSelectionRg", kRectangular);
-        form_->Select("DuctSelectionRg", kBrick);
+        Form().Select("DuctSelectionRg", kRectangular);
+        Form().Select("DuctSelectionRg", kBrick);
         EXPECT_EQ(Notices(), Lines{c.notice});
         EXPECT_EQ(Rows(), (Lines{"1|100|150|0.015", "2|200|250|0.05"}));
     }
@@ -150,7 +143,7 @@ TEST_F(CatalogueEditorTest, SortingOrdersByAreaAndTakesTheEarliestOfEqualAreasFi
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        folder_.Write("Duct.txt", c.file);
+        WriteFile("Duct.txt", c.file);
         StartWith(kRectangular).Click("SortBtn");
         EXPECT_EQ(Rows(), c.rows);
         EXPECT_EQ(Notices(), Lines{});
@@ -158,10 +151,10 @@ TEST_F(CatalogueEditorTest, SortingOrdersByAreaAndTakesTheEarliestOfEqualAreasFi
 }
 
 TEST_F(CatalogueEditorTest, SortingRenumbersRowsWhoseNumbersWereLeftByAddingAndDeleting) {
-    folder_.Write("Duct.txt", "0.2 0.25\r\n0.1 0.15\r\n0.3 0.3\r\n");
+    WriteFile("Duct.txt", "0.2 0.25\r\n0.1 0.15\r\n0.3 0.3\r\n");
     StartWith(kRectangular).SetCurrentRow(kGrid, 1);
-    form_->Click("DeleteBtn");
-    form_->Click("SortBtn");
+    Form().Click("DeleteBtn");
+    Form().Click("SortBtn");
     EXPECT_EQ(Rows(), (Lines{"1|100|150|0.015", "2|300|300|0.09"}));
 }
 
@@ -177,9 +170,9 @@ TEST_F(CatalogueEditorTest, AnAreaThatIsNoNumberStopsTheSortWithTheRowsInPlace) 
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        folder_.Write("Duct.txt", "0.2 0.25\r\n0.1 0.15\r\n0.3 0.3\r\n");
+        WriteFile("Duct.txt", "0.2 0.25\r\n0.1 0.15\r\n0.3 0.3\r\n");
         StartWith(kRectangular).EditCell(kGrid, 3, 3, c.area);
-        form_->Click("SortBtn");
+        Form().Click("SortBtn");
         EXPECT_EQ(Notices(), Lines{c.notice});
         EXPECT_EQ(Rows(),
                   (Lines{"1|200|250|0.05", "2|100|150|0.015", std::string("3|300|300|") + c.area}));
@@ -187,30 +180,30 @@ TEST_F(CatalogueEditorTest, AnAreaThatIsNoNumberStopsTheSortWithTheRowsInPlace) 
 }
 
 TEST_F(CatalogueEditorTest, AddingAndDeletingKeepTheOldNumbersOfTheRows) {
-    folder_.Write("Duct.txt", "0.1 0.15\r\n0.2 0.25\r\n0.3 0.3\r\n");
+    WriteFile("Duct.txt", "0.1 0.15\r\n0.2 0.25\r\n0.3 0.3\r\n");
     StartWith(kRectangular).SetCurrentRow(kGrid, 2);
-    form_->Click("AddBtn");
+    Form().Click("AddBtn");
     EXPECT_EQ(Rows(), (Lines{"1|100|150|0.015", " | | | ", "2|200|250|0.05", "3|300|300|0.09"}));
 
-    form_->SetCurrentRow(kGrid, 1);
-    form_->Click("DeleteBtn");
+    Form().SetCurrentRow(kGrid, 1);
+    Form().Click("DeleteBtn");
     EXPECT_EQ(Rows(), (Lines{" | | | ", "2|200|250|0.05", "3|300|300|0.09"}));
     EXPECT_EQ(Notices(), Lines{});
 }
 
 TEST_F(CatalogueEditorTest, TheCaptionRowIsNeitherDeletedNorPushedDown) {
     StartWith(kRectangular).SetCurrentRow(kGrid, 0);
-    form_->Click("DeleteBtn");
+    Form().Click("DeleteBtn");
     EXPECT_EQ(Notices(), Lines{"beep"});
     EXPECT_EQ(Rows(), (Lines{"1|100|150|0.015", "2|200|250|0.05"}));
 
     // An empty catalogue leaves the caption row alone; a new row goes below it.
-    folder_.Write("RoundDuct.txt", "");
-    form_->Select("DuctSelectionRg", kRound);
-    form_->Click("DeleteBtn");
-    form_->Click("AddBtn");
+    WriteFile("RoundDuct.txt", "");
+    Form().Select("DuctSelectionRg", kRound);
+    Form().Click("DeleteBtn");
+    Form().Click("AddBtn");
     EXPECT_EQ(Notices(), (Lines{"beep", "beep"}));
-    EXPECT_EQ(form_->Controls().Cell(kGrid, 0, 1), "a(D)");
+    EXPECT_EQ(Form().Controls().Cell(kGrid, 0, 1), "a(D)");
     EXPECT_EQ(Rows(), Lines{" | | | "});
 }
 
@@ -232,38 +225,37 @@ TEST_F(CatalogueEditorTest, SavingWritesTheGridInMetresRoundedToWholeMillimetres
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         StartWith(c.catalogue).Select("m_mmRg", c.unitAtSaving);
-        form_->Click("SaveBtn");
+        Form().Click("SaveBtn");
         EXPECT_EQ(Notices(), Lines{});
-        EXPECT_EQ(folder_.Read(c.file), c.saved);
+        EXPECT_EQ(ReadFile(c.file), c.saved);
     }
 }
 
 TEST_F(CatalogueEditorTest, ASavedCatalogueReadsBackAsTheGridShowsIt) {
-    SeparatorGuard comma(',');
+    SetUserDecimalSeparator(',');
     StartWith(kRectangular).EditCell(kGrid, 1, 1, "120,4");
-    form_->EditCell(kGrid, 2, 2, "1,25E3");
-    form_->Click("AddBtn");
-    form_->EditCell(kGrid, 2, 1, "300");
-    form_->EditCell(kGrid, 2, 2, "400");
-    const auto sizeList = form_->Controls().Items("DuctCb");
+    Form().EditCell(kGrid, 2, 2, "1,25E3");
+    Form().Click("AddBtn");
+    Form().EditCell(kGrid, 2, 1, "300");
+    Form().EditCell(kGrid, 2, 2, "400");
+    const auto sizeList = Form().Controls().Items("DuctCb");
 
-    form_->Click("SaveBtn");
+    Form().Click("SaveBtn");
     EXPECT_EQ(Notices(), Lines{});
-    EXPECT_EQ(ReadCatalogue(folder_.Path() / "Duct.txt", 2),
+    EXPECT_EQ(ReadCatalogue(folder_ / "Duct.txt", 2),
               (std::vector<CatalogueEntry>{{0.12, 0.15}, {0.3, 0.4}, {0.2, 1.25}}));
     // The grid is not reloaded, and the size lists keep the sizes they were built with.
     EXPECT_EQ(Rows(), (Lines{"1|120,4|150|0,015", " |300|400| ", "2|200|1,25E3|0,05"}));
-    EXPECT_EQ(form_->Controls().Items("DuctCb"), sizeList);
+    EXPECT_EQ(Form().Controls().Items("DuctCb"), sizeList);
 }
 
 TEST_F(CatalogueEditorTest, SavingReplacesTheRoundCatalogueWhateverTheCaseOfItsName) {
-    std::filesystem::remove(folder_.Path() / "RoundDuct.txt");
-    folder_.Write("Roundduct.txt", "0.2\r\n");
+    std::filesystem::remove(folder_ / "RoundDuct.txt");
+    WriteFile("Roundduct.txt", "0.2\r\n");
     StartWith(kRound).EditCell(kGrid, 1, 1, "250");
-    form_->Click("SaveBtn");
-    EXPECT_EQ(folder_.Names(),
-              (std::set<std::string>{"BrickDuct.txt", "Duct.txt", "Roundduct.txt"}));
-    EXPECT_EQ(folder_.Read("Roundduct.txt"), " 2.50000000000000E-0001\r\n");
+    Form().Click("SaveBtn");
+    EXPECT_EQ(Names(), (std::set<std::string>{"BrickDuct.txt", "Duct.txt", "Roundduct.txt"}));
+    EXPECT_EQ(ReadFile("Roundduct.txt"), " 2.50000000000000E-0001\r\n");
 }
 
 TEST_F(CatalogueEditorTest, ACellThatIsNoNumberStopsTheSaveAndLeavesTheFileUntouched) {
@@ -291,25 +283,25 @@ TEST_F(CatalogueEditorTest, ACellThatIsNoNumberStopsTheSaveAndLeavesTheFileUntou
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        SeparatorGuard comma(',');
+        SetUserDecimalSeparator(',');
         StartWith(kRectangular).SetCurrentRow(kGrid, 2);
-        form_->Click("AddBtn");
+        Form().Click("AddBtn");
         for (const CellEdit& edit : c.edits) {
-            form_->EditCell(kGrid, edit.row, edit.column, edit.text);
+            Form().EditCell(kGrid, edit.row, edit.column, edit.text);
         }
-        form_->Click("SaveBtn");
+        Form().Click("SaveBtn");
         EXPECT_EQ(Notices(), Lines{c.notice});
-        EXPECT_EQ(folder_.Read("Duct.txt"), "0.1 0.15\r\n0.2 0.25\r\n");
-        EXPECT_EQ(folder_.Names(), kCatalogueNames);
+        EXPECT_EQ(ReadFile("Duct.txt"), "0.1 0.15\r\n0.2 0.25\r\n");
+        EXPECT_EQ(Names(), kCatalogueNames);
     }
 }
 
 TEST_F(CatalogueEditorTest, SavingBeforeAnyCatalogueIsChosenAsksToChooseOneAndWritesNothing) {
     Start().EditCell(kGrid, 1, 1, "100");
-    form_->Click("SaveBtn");
+    Form().Click("SaveBtn");
     EXPECT_EQ(Notices(), Lines{"box: Ошибка | Сначала выберите каталог воздуховодов"});
-    EXPECT_EQ(folder_.Names(), kCatalogueNames);
-    EXPECT_EQ(folder_.Read("Duct.txt"), "0.1 0.15\r\n0.2 0.25\r\n");
+    EXPECT_EQ(Names(), kCatalogueNames);
+    EXPECT_EQ(ReadFile("Duct.txt"), "0.1 0.15\r\n0.2 0.25\r\n");
 }
 
 // Lowers the largest size a process may give a file, so that a write beyond it fails
@@ -340,15 +332,15 @@ TEST_F(CatalogueEditorTest, AWriteThatFailsMidwayLeavesTheOldCatalogueWhole) {
     {
         // Two lines of 48 bytes: the first 60 bytes are written, then the disk is "full".
         FileSizeLimit limit(60);
-        form_->Click("SaveBtn");
+        Form().Click("SaveBtn");
     }
     EXPECT_EQ(Notices(), Lines{"box: Flowsizer 2.5 | I/O error " + std::to_string(EFBIG) + "."});
-    EXPECT_EQ(folder_.Read("Duct.txt"), "0.1 0.15\r\n0.2 0.25\r\n");
-    EXPECT_EQ(folder_.Names(), kCatalogueNames);
+    EXPECT_EQ(ReadFile("Duct.txt"), "0.1 0.15\r\n0.2 0.25\r\n");
+    EXPECT_EQ(Names(), kCatalogueNames);
 
     // The grid still holds the edit, and a later save goes through.
-    form_->Click("SaveBtn");
-    EXPECT_EQ(ReadCatalogue(folder_.Path() / "Duct.txt", 2),
+    Form().Click("SaveBtn");
+    EXPECT_EQ(ReadCatalogue(folder_ / "Duct.txt", 2),
               (std::vector<CatalogueEntry>{{0.12, 0.15}, {0.2, 0.25}}));
 }
 
