@@ -249,6 +249,18 @@ TEST_F(CatalogueEditorTest, ASavedCatalogueReadsBackAsTheGridShowsIt) {
     EXPECT_EQ(Form().Controls().Items("DuctCb"), sizeList);
 }
 
+TEST_F(CatalogueEditorTest, TheSizeSelectionUsesASavedCatalogueAtOnceButTheSizeListStaysAsBuilt) {
+    WriteFile("RoundDuct.txt", "0.2\r\n0.3\r\n");
+    StartWith(kRound).EditCell(kGrid, 2, 1, "315");
+    Form().Click("SaveBtn");
+    // 1000 m³/h at 5 m/s needs 0.056 m²: more than 200 gives, less than 300 or 315.
+    Form().Edit("Qedit", "1000");
+    Form().Click("FindSizesBtn");
+    EXPECT_EQ(Notices(), Lines{});
+    EXPECT_EQ(Text("DEdit"), "315");
+    EXPECT_EQ(Controls().Items("DEdit"), (Lines{"200", "300"}));
+}
+
 TEST_F(CatalogueEditorTest, SavingReplacesTheRoundCatalogueWhateverTheCaseOfItsName) {
     std::filesystem::remove(folder_ / "RoundDuct.txt");
     WriteFile("Roundduct.txt", "0.2\r\n");
