@@ -1,0 +1,207 @@
+// The size selection of the button "Подбор размера": a round diameter and a rectangle,
+// by maximum velocity or by gravitational pressure, then one more recalculation.
+#include "Handlers.h"
+#include "SizeSearch.h"
+
+#include "catalog/CatalogueFile.h"
+#include "catalog/SizeLists.h"
+#include "hydraulics/AirProperties.h"
+#include "hydraulics/DuctFlow.h"
+#include "hydraulics/DuctLosses.h"
+#include "hydraulics/DuctMaterials.h"
+#include "hydraulics/SizeText.h"
+
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace flowsizer {
+namespace {
+
+constexpr int kByVelocity = 0;
+constexpr int kByGravity = 1;
+constexpr int kStandardSize = 0;
+constexpr int kKeepFirstSide = 1;
+constexpr int kKeepSecondSide = 2;
+
+// A criterion of one press: its acceptance test, and why a step search with it could
+// never end, when that is known before searching.
+struct TCriterion {
+    SectionTest Test;
+    std::optional<std::string> EndlessBecause;
+};
+
+// Every message of the selection ends the press: no further size is written and no
+// recalculation follows.
+void Stop(Form& form, const std::string& text) {
+    form.Widgets().ShowMessage("Ошибка", text);
+}
+
+std::vector<CatalogueEntry> ReadEntries(Form& form, const std::string& file, int numbersPerLine) {
+    return ReadCatalogue(CataloguePath(form.Paths().catalogueFolder, file), numbersPerLine);
+}
+
+std::string EmptyCatalogueMessage(const std::string& file) {
+    return "В каталоге " + file + " нет ни одного размера";
+}
+
+bool SelectDiameter(Form& form, const std::vector<CatalogueEntry>& round, const SectionTest& test) {
+    if (round.empty()) {
+        Stop(form, EmptyCatalogueMessage("Roundduct.txt"));
+        return false;
+    }
+    const CatalogueEntry& chosen = round[CatalogueChoice(round, RoundSectionOf, test)];
+    form.WriteText("DEdit", FormatDiameterText(chosen.a, form.Millimetres()));
+    return true;
+}
+
+bool SelectStandardRectangle(Form& form, const SectionTest& test) {
+    const bool brick = form.ItemIndex("TiporazmerRg") == 1;
+    const std::string file = brick ? "BrickDuct.txt" : "Duct.txt";
+    const std::vector<CatalogueEntry> entries = ReadEntries(form, file, 2);
+    if (entries.empty()) {
+        Stop(form, EmptyCatalogueMessage(file));
+        return false;
+    }
+    const CatalogueEntry& chosen = entries[CatalogueChoice(entries, RectangularSectionOf, test)];
+    const bool millimetres = form.Millimetres();
+    const bool aFirst = SideOrderOfIndex(form.ItemIndex("ABRadioGroup")) == TSideOrder::AB;
+    form.WriteText("DuctCb", aFirst ? FormatSizeText(chosen.a, chosen.b, millimetres)
+                                    : FormatSizeText(chosen.b, chosen.a, millimetres));
+    return true;
+}
+
+std::optional<std::string> StepSearchProblem(TStepOutcome outcome) {
+    switch (outcome) {
+    case TStepOutcome::Found:
+        return std::nullopt;
+    case TStepOutcome::NoStep:
+        return "Шаг должен быть больше нуля";
+    case TStepOutcome::Undefined:
+        return "Потери давления не определены: проверьте расход воздуха";
+    case TStepOutcome::TooLarge:
+        return "Размер не найден: сторона превысила 10 м";
+    case TStepOutcome::TooManySteps:
+        return "Размер не найден за 100000 шагов: увеличьте шаг";
+    }
+    return std::nullopt;
+}
+
+// Keeps one side of the size text and grows the other; the text keeps its own order.
+bool SelectStepRectangle(Form& form, const TCriterion& criterion, bool keepFirst) {
+    const double step = form.Number("ShagLe") / 1000;
+    const bool millimetres = form.Millimetres();
+    const TDuctSides sides = ParseSizeText(form.Text("DuctCb"), millimetres);
+    const double kept = keepFirst ? sides.A : sides.B;
+    if (kept == 0) {
+        // The Cyrillic А and the Latin B, whatever the captions of the search modes read.
+        Stop(form, keepFirst ? "Проверьте размер А" : "Проверьте размер B");
+        return false;
+    }
+    // A step of 0 or less is reported first, by the search itself.
+    if (step > 0 && criterion.EndlessBecause) {
+        Stop(form, *criterion.EndlessBecause);
+        return false;
+    }
+    const TStepResult result = GrowSide(step, [&](double side) {
+        return criterion.Test(keepFirst ? RectangularSection(kept, side)
+                                        : RectangularSection(side, kept));
+    });
+    if (const auto problem = StepSearchProblem(result.Outcome)) {
+        Stop(form, *problem);
+        return false;
+    }
+    form.WriteText("DuctCb", keepFirst ? FormatSizeText(kept, result.Side, millimetres)
+                                       : FormatSizeText(result.Side, kept, millimetres));
+    return true;
+}
+
+bool SelectRectangle(Form& form, const TCriterion& criterion) {
+    switch (form.ItemIndex("ZakrepitRazmerRg")) {
+    case kStandardSize:
+        return SelectStandardRectangle(form, criterion.Test);
+    case kKeepFirstSide:
+        return SelectStepRectangle(form, criterion, true);
+    case kKeepSecondSide:
+        return SelectStepRectangle(form, criterion, false);
+    default:
+        return true;
+    }
+}
+
+bool SelectByVelocity(Form& form) {
+    const std::vector<CatalogueEntry> round = ReadEntries(form, "Roundduct.txt", 1);
+    const double maxVelocity = form.Number("VEdit");
+    const double flow = form.Expression("Qedit");
+    const double requiredArea = RequiredArea(flow, maxVelocity);
+    // An undefined required area passes the first section, as the comparison fails.
+    TCriterion criterion{[requiredArea](const TSection& section) {
+                             return requiredArea > section.Area ? TSectionFit::Fails
+                                                                : TSectionFit::Passes;
+                         },
+                         std::nullopt};
+    if (std::isinf(requiredArea) && requiredArea > 0) {
+        criterion.EndlessBecause =
+            "Требуемая площадь сечения бесконечна: проверьте расход воздуха и "
+            "максимальную скорость";
+    }
+    return SelectDiameter(form, round, criterion.Test) && SelectRectangle(form, criterion);
+}
+
+// The losses of the section without the additional pressure, against the available pressure.
+SectionTest GravitationalTest(double flow, double roughness, double density, double sumKms,
+                              double length, double availablePressure) {
+    return [=](const TSection& section) {
+        const TDuctFlow state =
+            DuctFlow(flow, section.Area, section.EquivalentDiameter, roughness, density);
+        const double loss = TotalLoss(state, sumKms, length);
+        if (std::isnan(loss)) {
+            return TSectionFit::Undefined;
+        }
+        return loss <= availablePressure ? TSectionFit::Passes : TSectionFit::Fails;
+    };
+}
+
+bool SelectByGravity(Form& form) {
+    const std::vector<CatalogueEntry> round = ReadEntries(form, "Roundduct.txt", 1);
+    const TDuctMaterial roundMaterial = DuctMaterialAt(form.ComboItemIndex("MaterialDCb"));
+    const double flow = form.Expression("Qedit");
+    const double availablePressure = form.Number("NaporLe");
+    const double pressure = form.Number("PBarEdit");
+    const double temperature = form.Number("tEdit");
+    const double length = form.Expression("LLe");
+    const double sumKms = form.Expression("KMSLe");
+    const double density = AirDensity(temperature, pressure);
+
+    if (!SelectDiameter(form, round,
+                        GravitationalTest(flow, roundMaterial.Roughness, density, sumKms, length,
+                                          availablePressure))) {
+        return false;
+    }
+    const TDuctMaterial material = DuctMaterialAt(form.ComboItemIndex("MaterialCb"));
+    TCriterion criterion{
+        GravitationalTest(flow, material.Roughness, density, sumKms, length, availablePressure),
+        std::nullopt};
+    if (!(availablePressure > 0)) {
+        criterion.EndlessBecause = "Разность давлений должна быть больше нуля";
+    }
+    return SelectRectangle(form, criterion);
+}
+
+} // namespace
+
+void FindSizesBtnClick(Form& form) {
+    const int method = form.ItemIndex("MetodPodboraRg");
+    bool selected = false;
+    if (method == kByVelocity) {
+        selected = SelectByVelocity(form);
+    } else if (method == kByGravity) {
+        selected = SelectByGravity(form);
+    }
+    if (selected) {
+        editChange(form);
+    }
+}
+
+} // namespace flowsizer
