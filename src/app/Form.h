@@ -1,0 +1,72 @@
+// The logic's view of the main window: typed reads and writes of its controls,
+// change events raised as the window raises them, and the window's evaluator.
+#pragma once
+
+#include "Controls.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace flowsizer {
+
+class TMathParser;
+
+// Where the window finds its files.
+struct FormPaths {
+    std::filesystem::path settingsFile;    // settings.ini beside the executable
+    std::filesystem::path catalogueFolder; // the working directory
+};
+
+class Form {
+public:
+    using ChangeHandler = std::function<void(const std::string& name)>;
+
+    Form(Controls& controls, FormPaths paths);
+    ~Form();
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    // Runs for every change of a control's value, made by the user or the program.
+    void SetChangeHandler(ChangeHandler handler) { changed_ = std::move(handler); }
+    void RaiseChange(const std::string& name);
+
+    Controls& Widgets() { return controls_; }
+    const FormPaths& Paths() const { return paths_; }
+
+    std::string Text(const std::string& name) const { return controls_.Text(name); }
+    // Writes a text; a text that really changes raises the control's change event.
+    void WriteText(const std::string& name, const std::string& text);
+
+    int ItemIndex(const std::string& name) const { return controls_.ItemIndex(name); }
+    // Selects an item of a radio group; a real change raises its change event.
+    void WriteItemIndex(const std::string& name, int index);
+
+    bool Checked(const std::string& name) const { return controls_.Checked(name); }
+    void WriteChecked(const std::string& name, bool checked);
+
+    // A combo box entry selected by the program: shows its text, raises nothing.
+    void SelectComboItem(const std::string& name, int index);
+    // The position of a combo box's text among its items, -1 when it is none of them.
+    int ComboItemIndex(const std::string& name) const;
+
+    void SetEnabled(const std::string& name, bool enabled) { controls_.SetEnabled(name, enabled); }
+
+    // A plain number field, by the user's decimal separator (EConvertError otherwise).
+    double Number(const std::string& name) const;
+    // An expression field, compiled and executed by the window's evaluator.
+    double Expression(const std::string& name);
+    TMathParser& MthPars() { return *mthPars_; }
+
+    // Whether the size texts are in millimetres ("Размерность" on its second item).
+    bool Millimetres() const { return ItemIndex("m_mmRg") != 0; }
+
+private:
+    Controls& controls_;
+    FormPaths paths_;
+    std::unique_ptr<TMathParser> mthPars_;
+    ChangeHandler changed_;
+};
+
+} // namespace flowsizer

@@ -1,0 +1,56 @@
+// The main window without a display: the user's actions as steps, the state as text.
+#pragma once
+
+#include "HeadlessControls.h"
+#include "MainFormLogic.h"
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace flowsizer {
+
+// A step that names an unknown control or is malformed.
+class StepError : public std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+class HeadlessForm {
+public:
+    // Starts as the program does: the start-up load runs here.
+    explicit HeadlessForm(FormPaths paths);
+
+    HeadlessControls& Controls() { return controls_; }
+    MainFormLogic& Logic() { return logic_; }
+
+    // NAME gets the focus; the user replaces its whole text in one edit.
+    void Edit(const std::string& name, const std::string& text);
+    // The user selects item `index` of a radio group or combo box, or sets a check box.
+    void Select(const std::string& name, int index);
+    // NAME gets the focus; the user types each character at the end of its text.
+    void Type(const std::string& name, const std::string& characters);
+    // The user types TEXT into a cell, which makes its row the current one.
+    void EditCell(const std::string& grid, int row, int column, const std::string& text);
+    void SetCurrentRow(const std::string& grid, int row);
+    void Focus(const std::string& name);
+    void Click(const std::string& name);
+    // True when the window closed; false when the close was abandoned.
+    bool Close();
+
+    // One step of the command line: NAME=TEXT, NAME:=N, type:NAME=CHARS,
+    // GRID[R][C]=TEXT, row:GRID=R, focus:NAME, click:NAME, close.
+    void RunStep(const std::string& step);
+
+    // Message boxes and beeps in order, then every control's state.
+    std::vector<std::string> Output() const;
+
+private:
+    const ControlDeclaration& Declared(const std::string& name) const;
+    const ControlDeclaration& DeclaredAs(const std::string& name,
+                                         std::initializer_list<ControlKind> kinds) const;
+
+    HeadlessControls controls_;
+    MainFormLogic logic_;
+};
+
+} // namespace flowsizer

@@ -1,0 +1,63 @@
+// Entry points of the window's logic and the change events they set off.
+#include "MainFormLogic.h"
+
+#include "EventWiring.h"
+#include "Handlers.h"
+#include "KeyFilter.h"
+
+#include <exception>
+
+namespace flowsizer {
+
+MainFormLogic::MainFormLogic(Controls& controls, FormPaths paths)
+    : controls_(controls), form_(controls, std::move(paths)) {
+    form_.SetChangeHandler([this](const std::string& name) { Changed(name); });
+}
+
+template <typename Action> bool MainFormLogic::Guarded(Action&& action) {
+    try {
+        action();
+        return true;
+    } catch (const std::exception& error) {
+        controls_.ShowError(error.what());
+    } catch (...) {
+        controls_.ShowError("Unknown error");
+    }
+    return false;
+}
+
+void MainFormLogic::Changed(const std::string& name) {
+    if (const Handler handler = ChangeHandlerOf(name)) {
+        handler(form_);
+    }
+}
+
+void MainFormLogic::Create() {
+    Guarded([&] { FormCreate(form_); });
+}
+
+bool MainFormLogic::Close() {
+    return Guarded([&] { FormClose(form_); });
+}
+
+void MainFormLogic::UserChanged(const std::string& name) {
+    Guarded([&] { Changed(name); });
+}
+
+void MainFormLogic::UserClicked(const std::string& name) {
+    if (const Handler handler = ClickHandlerOf(name)) {
+        Guarded([&] { handler(form_); });
+    }
+}
+
+std::optional<std::string> MainFormLogic::UserKeyPress(const std::string& name,
+                                                       const std::string& key) {
+    if (!HasKeyFilter(name)) {
+        return key;
+    }
+    std::optional<std::string> inserted;
+    Guarded([&] { inserted = LEditKeyPress(form_, name, key); });
+    return inserted;
+}
+
+} // namespace flowsizer

@@ -1,0 +1,38 @@
+// The main window's behaviour, Qt-free: the entry points through which the window
+// (or its headless stand-in) hands over the user's actions.
+#pragma once
+
+#include "Controls.h"
+#include "Form.h"
+
+#include <optional>
+#include <string>
+
+namespace flowsizer {
+
+class MainFormLogic {
+public:
+    MainFormLogic(Controls& controls, FormPaths paths);
+
+    Form& GetForm() { return form_; }
+
+    // Each entry point shows an error that no handler caught in the application's
+    // error box and never lets it escape.
+    void Create();
+    // True when the window may close; false when the close is abandoned.
+    bool Close();
+    // The user changed the value of a control (text, selection, check state).
+    void UserChanged(const std::string& name);
+    void UserClicked(const std::string& name);
+    // The character to insert into `name`, or nothing when the key is discarded.
+    std::optional<std::string> UserKeyPress(const std::string& name, const std::string& key);
+
+private:
+    void Changed(const std::string& name);
+    template <typename Action> bool Guarded(Action&& action);
+
+    Controls& controls_;
+    Form form_;
+};
+
+} // namespace flowsizer

@@ -1,0 +1,34 @@
+// The ten values of settings.ini, declared once for the start-up load and the close.
+#pragma once
+
+#include "Form.h"
+
+#include <span>
+#include <string>
+
+namespace flowsizer {
+
+enum class SettingType { Integer, Float, Boolean };
+
+struct SettingDefinition {
+    std::string key; // as read at start-up
+    SettingType type;
+    double defaultValue;
+    std::string control; // the field, check box or radio group it fills
+    // The key written at close, in writeOrder; empty for values never written.
+    std::string writeKey;
+    int writeOrder = -1;
+};
+
+// In the order of reading.
+std::span<const SettingDefinition> SettingDefinitions();
+
+inline constexpr const char* kSettingsSection = "main";
+
+// Reads every value into its control; radio groups are set last, after the fields.
+void LoadSettings(Form& form);
+// Writes the values in their write order, each at once; a field that does not
+// convert stops with the conversion error, the keys before it already written.
+void SaveSettings(Form& form);
+
+} // namespace flowsizer

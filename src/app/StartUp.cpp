@@ -1,0 +1,100 @@
+// The start-up load, the size lists, the close and the size type switch.
+#include "Handlers.h"
+#include "Settings.h"
+
+#include "catalog/CatalogueFile.h"
+#include "catalog/SizeLists.h"
+
+#include <array>
+
+namespace flowsizer {
+namespace {
+
+constexpr std::array<const char*, 11> kResultCaptions = {
+    "Параметр",
+    "V,[м/с]",
+    "R,[Па/м]",
+    "De,[м]",
+    "Pd,[Па]",
+    "P,[Па]",
+    "m,[кг]",
+    "Площадь покрыт.,[м2]",
+    "Об'ем покрытия,[м3]",
+    "Площадь окраски,[м2]",
+    "Площадь живого сеч-я,[м2]",
+};
+
+constexpr std::array<const char*, 4> kEditorCaptions = {"№", "a(D)", "b", "F"};
+
+TSideOrder DisplayOrder(const Form& form) {
+    return SideOrderOfIndex(form.ItemIndex("ABRadioGroup"));
+}
+
+// A list is read completely before it is replaced, so a failure keeps the old one.
+void FillSizeList(Form& form, const std::string& box, const std::string& file, int numbersPerLine) {
+    const auto entries =
+        ReadCatalogue(CataloguePath(form.Paths().catalogueFolder, file), numbersPerLine);
+    form.Widgets().SetItems(
+        box, SizeListTexts(entries, numbersPerLine, form.Millimetres(), DisplayOrder(form)));
+    form.SelectComboItem(box, 0);
+}
+
+void RebuildFixingChoice(Form& form) {
+    const TSideOrder order = DisplayOrder(form);
+    form.Widgets().SetText("ABLabel", ABLabelCaption(order));
+    // New items leave no item selected, so selecting the first always applies its rule.
+    form.Widgets().SetItems("ZakrepitRazmerRg", ZakrepitRazmerItems(order));
+    form.Widgets().SetItemIndex("ZakrepitRazmerRg", -1);
+    form.WriteItemIndex("ZakrepitRazmerRg", 0);
+}
+
+void WriteGridCaptions(Form& form) {
+    Controls& controls = form.Widgets();
+    controls.SetCell("DuctSG", 0, 1, "Прямоугольный");
+    controls.SetCell("DuctSG", 0, 2, "Круглый");
+    for (std::size_t row = 0; row < kResultCaptions.size(); ++row) {
+        controls.SetCell("DuctSG", static_cast<int>(row), 0, kResultCaptions[row]);
+    }
+    for (std::size_t column = 0; column < kEditorCaptions.size(); ++column) {
+        controls.SetCell("DuctSizesSg", 0, static_cast<int>(column), kEditorCaptions[column]);
+    }
+}
+
+} // namespace
+
+void FillSizeLists(Form& form) {
+    FillSizeList(form, "DEdit", "Roundduct.txt", 1);
+    const bool brick = form.ItemIndex("TiporazmerRg") == 1;
+    FillSizeList(form, "DuctCb", brick ? "BrickDuct.txt" : "Duct.txt", 2);
+}
+
+void FormCreate(Form& form) {
+    try {
+        LoadSettings(form);
+    } catch (...) {
+        chk_optionsClick(form);
+        MetodPodboraRgClick(form);
+        throw;
+    }
+    chk_optionsClick(form);
+    MetodPodboraRgClick(form);
+    RebuildFixingChoice(form);
+    FillSizeLists(form);
+    WriteGridCaptions(form);
+}
+
+void FormClose(Form& form) {
+    SaveSettings(form);
+}
+
+void TiporazmerRgClick(Form& form) {
+    const int type = form.ItemIndex("TiporazmerRg");
+    if (type == 0) {
+        form.SelectComboItem("MaterialCb", 0);
+    } else if (type == 1) {
+        form.SelectComboItem("MaterialCb", 2);
+    }
+    FormCreate(form);
+}
+
+} // namespace flowsizer
