@@ -1,0 +1,29 @@
+// The description of one library function: its registration and how it computes.
+#pragma once
+
+#include "MathParser.h"
+
+#include <string_view>
+
+namespace flowsizer {
+
+// The arguments of one call of a library function.
+struct TLibraryCall {
+    double LValue;
+    double RValue;
+    const TParameters& Parameters;
+    bool Guarded; // etZeroDivide is set: arguments at a pole or outside the domain give NaN
+};
+
+struct TLibraryFunction {
+    std::string_view Name;
+    std::int32_t TMathParser::*Index;
+    bool RequireValue1;
+    bool RequireValue2;
+    bool Optimizable;
+    std::int32_t ParameterCount;
+    TRelationship Relationship;
+    double (*Compute)(const TLibraryCall& Call);
+};
+
+} // namespace flowsizer

@@ -1,0 +1,82 @@
+// TMathParser: registration of the library, the convenience layer and the dispatch of calls.
+#include "MathParser.h"
+
+#include "MathLibrary.h"
+#include "platform/Errors.h"
+
+namespace flowsizer {
+
+TMathParser::TMathParser() {
+    for (const TLibraryFunction& function : Library()) {
+        RegisterFunction(this->*function.Index, function.Name, function.RequireValue1,
+                         function.RequireValue2, function.Optimizable, function.ParameterCount);
+    }
+}
+
+void TMathParser::StringToScript(std::string_view AText) {
+    StringToScript(AText, FScript);
+}
+
+void TMathParser::StringToScript() {
+    StringToScript(FText, FScript);
+}
+
+void TMathParser::OptimizeScript() {
+    OptimizeScript(FScript);
+}
+
+double TMathParser::ExecuteScript() {
+    return ExecuteScript(FScript);
+}
+
+void TMathParser::CheckParameters(const TParameters& Parameters, std::int32_t ParameterCount,
+                                  TRelationship Relationship) {
+    const auto count = static_cast<std::int64_t>(Parameters.size());
+    if (Relationship != GreaterThanValue && count < ParameterCount) {
+        throw Exception("Not enough actual parameters");
+    }
+    if (Relationship != LessThanValue && count > ParameterCount) {
+        throw Exception("Too many actual parameters");
+    }
+}
+
+void TMathParser::DefaultFunction(std::int32_t Index, double& Value, double LValue, double RValue,
+                                  const TParameters& Parameters, bool& Done) {
+    TParser::DefaultFunction(Index, Value, LValue, RValue, Parameters, Done);
+    if (Done) {
+        return;
+    }
+    const TLibraryFunction* function = LibraryFunctionAt(Index);
+    if (function == nullptr) {
+        return;
+    }
+    if (function->ParameterCount > 0) {
+        CheckParameters(Parameters, function->ParameterCount, function->Relationship);
+    }
+    Value = function->Compute({LValue, RValue, Parameters, FExceptionTypes.Contains(etZeroDivide)});
+    Done = true;
+}
+
+// A position belongs to the first library function, in registration order, whose index
+// variable holds it.
+const TLibraryFunction* TMathParser::LibraryFunctionAt(std::int32_t Index) {
+    const std::span<const TLibraryFunction> library = Library();
+    if (FLibraryAtVersion != FunctionsVersion()) {
+        FLibraryAt.assign(Functions().size(), -1);
+        for (std::size_t k = 0; k < library.size(); ++k) {
+            const std::int32_t position = this->*library[k].Index;
+            if (position >= 0 && static_cast<std::size_t>(position) < FLibraryAt.size() &&
+                FLibraryAt[static_cast<std::size_t>(position)] < 0) {
+                FLibraryAt[static_cast<std::size_t>(position)] = static_cast<std::int16_t>(k);
+            }
+        }
+        FLibraryAtVersion = FunctionsVersion();
+    }
+    if (Index < 0 || static_cast<std::size_t>(Index) >= FLibraryAt.size()) {
+        return nullptr;
+    }
+    const std::int16_t k = FLibraryAt[static_cast<std::size_t>(Index)];
+    return k < 0 ? nullptr : &library[static_cast<std::size_t>(k)];
+}
+
+} // namespace flowsizer

@@ -1,0 +1,90 @@
+// TParser's registrations and the eight operators.
+#include "Parser.h"
+
+#include "IntegerRounding.h"
+
+#include <bit>
+
+namespace flowsizer {
+namespace {
+
+// The shift count is the low byte of the operand read as a signed byte: 0 ... 63 shift,
+// 64 ... 127 shift everything out, a negative count shifts by its low five bits.
+constexpr int kShiftedOut = 64;
+
+int ShiftCount(double count) {
+    const auto s = static_cast<std::int8_t>(static_cast<std::uint8_t>(RoundToInt64(count) & 0xFF));
+    if (s < 0) {
+        return s & 31;
+    }
+    return s < kShiftedOut ? s : kShiftedOut;
+}
+
+double ShiftLeft(double value, double count) {
+    const int s = ShiftCount(count);
+    if (s == kShiftedOut) {
+        return 0;
+    }
+    const auto bits = std::bit_cast<std::uint64_t>(RoundToInt64(value)) << s;
+    return static_cast<double>(std::bit_cast<std::int64_t>(bits));
+}
+
+double ShiftRight(double value, double count) {
+    const int s = ShiftCount(count);
+    if (s == kShiftedOut) {
+        return 0;
+    }
+    const auto bits = std::bit_cast<std::uint64_t>(RoundToInt64(value)) >> s;
+    return static_cast<double>(std::bit_cast<std::int64_t>(bits));
+}
+
+} // namespace
+
+TParser::TParser() {
+    RegisterFunction(FBracesIndex, std::string_view(&BraceChars[btStart], 1), false, false, false,
+                     0);
+    RegisterFunction(FMultiplyIndex, "*", true, true, true, 0);
+    RegisterFunction(FDivideIndex, "/", true, true, true, 0);
+    RegisterFunction(FNotIndex, "not", false, true, true, 0);
+    RegisterFunction(FAndIndex, "and", true, true, true, 0);
+    RegisterFunction(FOrIndex, "or", true, true, true, 0);
+    RegisterFunction(FXorIndex, "xor", true, true, true, 0);
+    RegisterFunction(FShlIndex, "shl", true, true, true, 0);
+    RegisterFunction(FShrIndex, "shr", true, true, true, 0);
+
+    RegisterType(FShortintIndex, "shortint");
+    RegisterType(FByteIndex, "byte");
+    RegisterType(FSmallintIndex, "smallint");
+    RegisterType(FWordIndex, "word");
+    RegisterType(FIntegerIndex, "integer");
+    RegisterType(FLongwordIndex, "longword");
+    RegisterType(FInt64Index, "int64");
+    RegisterType(FSingleIndex, "single");
+    RegisterType(FDoubleIndex, "double");
+}
+
+void TParser::DefaultFunction(std::int32_t Index, double& Value, double LValue, double RValue,
+                              const TParameters&, bool& Done) {
+    if (Index == FMultiplyIndex) {
+        Value = LValue * RValue;
+    } else if (Index == FDivideIndex) {
+        Value = LValue / RValue;
+    } else if (Index == FNotIndex) {
+        Value = static_cast<double>(~RoundToInt64(RValue));
+    } else if (Index == FAndIndex) {
+        Value = static_cast<double>(RoundToInt64(LValue) & RoundToInt64(RValue));
+    } else if (Index == FOrIndex) {
+        Value = static_cast<double>(RoundToInt64(LValue) | RoundToInt64(RValue));
+    } else if (Index == FXorIndex) {
+        Value = static_cast<double>(RoundToInt64(LValue) ^ RoundToInt64(RValue));
+    } else if (Index == FShlIndex) {
+        Value = ShiftLeft(LValue, RValue);
+    } else if (Index == FShrIndex) {
+        Value = ShiftRight(LValue, RValue);
+    } else {
+        return;
+    }
+    Done = true;
+}
+
+} // namespace flowsizer

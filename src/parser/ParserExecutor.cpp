@@ -1,0 +1,213 @@
+// The executor: the value of a script.
+#include "NestingGuard.h"
+#include "ParseUtils.h"
+#include "Parser.h"
+
+namespace flowsizer {
+namespace {
+
+const TParameters kNoParameters;
+
+// Puts the chain of waiting prefix functions back to where a call found it, also when the
+// call fails.
+class TChainMark {
+public:
+    explicit TChainMark(std::vector<std::int32_t>& chain) : chain_(chain), size_(chain.size()) {}
+    ~TChainMark() { chain_.resize(size_); }
+    TChainMark(const TChainMark&) = delete;
+    TChainMark& operator=(const TChainMark&) = delete;
+    std::size_t Size() const { return size_; }
+
+private:
+    std::vector<std::int32_t>& chain_;
+    std::size_t size_;
+};
+
+} // namespace
+
+double TParser::ExecuteScript(TByteDynArray& Script) {
+    return ExecuteScript(std::span<std::uint8_t>(Script));
+}
+
+double TParser::ExecuteScript(std::span<std::uint8_t> Script) {
+    const TNestingGuard nesting(FDepth, kMaxScriptDepth, "Invalid script");
+    const TScriptView script = ViewScript(Script);
+    ExecuteNestedScripts(script);
+    TExecuteData data;
+    WalkScript(script, [&](std::size_t& position, std::size_t term) {
+        ExecuteItem(script, position, term, data);
+    });
+    return data.Total;
+}
+
+void TParser::ExecuteNestedScripts(const TScriptView& Script) {
+    for (std::size_t entry = 0; entry < Script.NestedCount; ++entry) {
+        const TScriptView nested = ViewNestedScript(Script, entry);
+        PutFloat64(nested.Bytes, kCachedValueOffset, ExecuteScript(nested.Bytes));
+    }
+}
+
+void TParser::ExecuteItem(const TScriptView& Script, std::size_t& Position, std::size_t Term,
+                          TExecuteData& Data) {
+    switch (ReadInt32(Script.Bytes, Position)) {
+    case icNumber:
+        Data.Current = ReadFloat64(Script.Bytes, Position + kCodeSize);
+        Position += kNumberItemSize;
+        break;
+    case icFunction:
+        Data.Current =
+            EvaluateFunction(Script, Position, TermTypeIndex(Script, Term), Data.Current);
+        break;
+    case icText:
+        Position = TextItemEnd(Script, Position);
+        break;
+    case icExpression: {
+        const TScriptView nested = ViewScript(Script.Bytes, Position + kCodeSize);
+        Data.Current = ReadFloat64(nested.Bytes, kCachedValueOffset);
+        Position += kCodeSize + nested.Size;
+        break;
+    }
+    case icParameters:
+        Position += kCodeSize + ViewScript(Script.Bytes, Position + kCodeSize).Size;
+        break;
+    default:
+        RaiseInvalidScript();
+    }
+    if (TermFinished(Script, Position, Term)) {
+        Data.Total =
+            TermNegative(Script, Term) ? Data.Total - Data.Current : Data.Total + Data.Current;
+    }
+}
+
+// A prefix function whose operand is again a function («sin cos 1») takes that function's
+// value. The chain is collected first and evaluated from its innermost call outwards, so a
+// long chain needs no deep recursion.
+double TParser::EvaluateFunction(const TScriptView& Script, std::size_t& Position,
+                                 std::int32_t TypeIndex, double LValue) {
+    const TChainMark mark(FCallChain);
+    TParameters parameters;
+    double rValue = 0;
+    std::int32_t index;
+    for (;;) {
+        if (!ReadFunctionItem(Script, Position, index)) {
+            RaiseInvalidScript();
+        }
+        const TFunction& function = FunctionAt(index);
+        if (function.ParameterCount > 0) {
+            if (ReadInt32(Script.Bytes, Position) != icParameters) {
+                RaiseInvalidScript();
+            }
+            Position += kCodeSize;
+            ReadParameters(Script, Position, parameters);
+            break;
+        }
+        if (!function.RequireValue2) {
+            break;
+        }
+        const std::int32_t code = ReadInt32(Script.Bytes, Position);
+        if (code != icFunction) {
+            rValue = ReadRightOperand(Script, Position, code);
+            break;
+        }
+        FCallChain.push_back(index);
+    }
+    double value = CallFunction(index, TypeIndex, LValue, rValue, parameters);
+    while (FCallChain.size() > mark.Size()) {
+        const std::int32_t outer = FCallChain.back();
+        FCallChain.pop_back();
+        value = CallFunction(outer, TypeIndex, LValue, value, kNoParameters);
+    }
+    return value;
+}
+
+double TParser::ReadRightOperand(const TScriptView& Script, std::size_t& Position,
+                                 std::int32_t Code) {
+    if (Code == icNumber) {
+        const double value = ReadFloat64(Script.Bytes, Position + kCodeSize);
+        Position += kNumberItemSize;
+        return value;
+    }
+    if (Code == icExpression) {
+        const TScriptView nested = ViewScript(Script.Bytes, Position + kCodeSize);
+        Position += kCodeSize + nested.Size;
+        return ReadFloat64(nested.Bytes, kCachedValueOffset);
+    }
+    RaiseInvalidScript();
+}
+
+double TParser::CallFunction(std::int32_t Index, std::int32_t TypeIndex, double LValue,
+                             double RValue, const TParameters& Parameters) {
+    double value = 0;
+    bool done = false;
+    if (OnFunction()) {
+        OnFunction()(Index, TypeIndex, value, LValue, RValue, Parameters, done);
+        if (done) {
+            return value;
+        }
+    }
+    DefaultFunction(Index, value, LValue, RValue, Parameters, done);
+    if (!done) {
+        RaiseParseErrorFmt("Unknown function: %d", {Index});
+    }
+    return value;
+}
+
+const TFunction& TParser::FunctionAt(std::int32_t Index) const {
+    if (Index < 0 || static_cast<std::size_t>(Index) >= Functions().size()) {
+        RaiseInvalidScript();
+    }
+    return Functions()[static_cast<std::size_t>(Index)];
+}
+
+bool TParser::ReadFunctionItem(const TScriptView& Script, std::size_t& Position,
+                               std::int32_t& Index) const {
+    if (ReadInt32(Script.Bytes, Position) != icFunction) {
+        return false;
+    }
+    Index = ReadInt32(Script.Bytes, Position + kCodeSize);
+    Position += kFunctionItemSize;
+    return true;
+}
+
+void TParser::ReadParameters(const TScriptView& Script, std::size_t& Position,
+                             TParameters& Parameters) {
+    const TNestingGuard nesting(FDepth, kMaxScriptDepth, "Invalid script");
+    Parameters.clear();
+    const TScriptView list = ViewScript(Script.Bytes, Position);
+    ExecuteNestedScripts(list);
+    WalkScript(list, [&](std::size_t& position, std::size_t term) {
+        const std::int32_t typeIndex = TermTypeIndex(list, term);
+        bool numeric = true;
+        switch (ReadInt32(list.Bytes, position)) {
+        case icNumber:
+            AddParameter(Parameters, typeIndex, ReadFloat64(list.Bytes, position + kCodeSize));
+            position += kNumberItemSize;
+            break;
+        case icFunction:
+            AddParameter(Parameters, typeIndex, EvaluateFunction(list, position, 0, 0));
+            break;
+        case icText: {
+            constexpr std::size_t kMaxTextLength = 255;
+            AddTextParameter(Parameters, typeIndex,
+                             TextItemText(list, position).substr(0, kMaxTextLength));
+            position = TextItemEnd(list, position);
+            numeric = false;
+            break;
+        }
+        case icExpression: {
+            const TScriptView nested = ViewScript(list.Bytes, position + kCodeSize);
+            AddParameter(Parameters, typeIndex, ReadFloat64(nested.Bytes, kCachedValueOffset));
+            position += kCodeSize + nested.Size;
+            break;
+        }
+        default:
+            RaiseInvalidScript();
+        }
+        if (numeric && TermNegative(list, term)) {
+            Parameters.back().Value = -Parameters.back().Value;
+        }
+    });
+    Position += list.Size;
+}
+
+} // namespace flowsizer

@@ -1,0 +1,120 @@
+// Checked reading of script headers and items, and the item writers.
+#include "ScriptFormat.h"
+
+#include "MemUtils.h"
+
+namespace flowsizer {
+
+void RaiseInvalidScript() {
+    RaiseParseError("Invalid script");
+}
+
+void PutInt32(std::span<std::uint8_t> Bytes, std::size_t Offset, std::int32_t Value) {
+    if (Offset > Bytes.size() || Bytes.size() - Offset < sizeof Value) {
+        RaiseInvalidScript();
+    }
+    std::memcpy(Bytes.data() + Offset, &Value, sizeof Value);
+}
+
+void PutFloat64(std::span<std::uint8_t> Bytes, std::size_t Offset, double Value) {
+    if (Offset > Bytes.size() || Bytes.size() - Offset < sizeof Value) {
+        RaiseInvalidScript();
+    }
+    std::memcpy(Bytes.data() + Offset, &Value, sizeof Value);
+}
+
+TScriptView ViewScript(std::span<std::uint8_t> Bytes, std::size_t Offset) {
+    if (Offset > Bytes.size() || Bytes.size() - Offset < kScriptHeaderSize) {
+        RaiseInvalidScript();
+    }
+    const std::span<std::uint8_t> bytes = Bytes.subspan(Offset);
+    const std::int32_t size = ReadInt32(bytes, kScriptSizeOffset);
+    const std::int32_t nestedCount = ReadInt32(bytes, kNestedCountOffset);
+    if (size == 0 && nestedCount == 0) {
+        return {bytes.first(kScriptHeaderSize), 0, 0};
+    }
+    if (size < 0 || nestedCount < 0) {
+        RaiseInvalidScript();
+    }
+    TScriptView script{bytes, static_cast<std::size_t>(nestedCount),
+                       static_cast<std::size_t>(size)};
+    if (script.Size < script.TermsStart() || script.Size > bytes.size()) {
+        RaiseInvalidScript();
+    }
+    script.Bytes = bytes.first(script.Size);
+    return script;
+}
+
+TScriptView ViewNestedScript(const TScriptView& Script, std::size_t Entry) {
+    const std::int32_t offset = ReadInt32(Script.Bytes, kScriptHeaderSize + 4 * Entry);
+    // A nested script lies behind the table, so every level is smaller than the one above.
+    if (offset < 0 || static_cast<std::size_t>(offset) < Script.TermsStart()) {
+        RaiseInvalidScript();
+    }
+    return ViewScript(Script.Bytes, static_cast<std::size_t>(offset));
+}
+
+std::size_t TextItemEnd(const TScriptView& Script, std::size_t Position) {
+    const std::int32_t count = ReadInt32(Script.Bytes, Position + kCodeSize);
+    const std::size_t start = Position + kTextItemHeaderSize;
+    if (count < 0 || start > Script.Bytes.size() ||
+        Script.Bytes.size() - start < static_cast<std::size_t>(count)) {
+        RaiseInvalidScript();
+    }
+    return start + static_cast<std::size_t>(count);
+}
+
+std::string_view TextItemText(const TScriptView& Script, std::size_t Position) {
+    const std::size_t start = Position + kTextItemHeaderSize;
+    return {reinterpret_cast<const char*>(Script.Bytes.data()) + start,
+            TextItemEnd(Script, Position) - start};
+}
+
+void WriteNumberItem(TByteDynArray& S, double Value) {
+    WriteInteger(S, icNumber);
+    WriteDouble(S, Value);
+}
+
+void WriteFunctionItem(TByteDynArray& S, std::int32_t Index) {
+    WriteInteger(S, icFunction);
+    WriteInteger(S, Index);
+}
+
+void WriteTextItem(TByteDynArray& S, std::string_view Text) {
+    WriteInteger(S, icText);
+    WriteInteger(S, ToScriptInteger(Text.size()));
+    WriteText(S, Text);
+}
+
+void WriteDataItem(TByteDynArray& S, std::span<const std::uint8_t> Data) {
+    WriteInteger(S, icText);
+    WriteInteger(S, ToScriptInteger(Data.size()));
+    AppendBytes(S, Data);
+}
+
+void WriteNestedItem(TByteDynArray& S, std::span<const std::uint8_t> Nested) {
+    WriteInteger(S, icExpression);
+    AppendBytes(S, Nested);
+}
+
+void WriteParameterItem(TByteDynArray& S, std::span<const std::uint8_t> List) {
+    WriteInteger(S, icParameters);
+    AppendBytes(S, List);
+}
+
+TByteDynArray AssembleScript(std::span<const std::uint8_t> Terms,
+                             std::span<const std::size_t> NestedItems) {
+    const std::size_t termsStart = kScriptHeaderSize + 4 * NestedItems.size();
+    TByteDynArray script;
+    script.reserve(termsStart + Terms.size());
+    WriteDouble(script, 0.0);
+    WriteInteger(script, ToScriptInteger(termsStart + Terms.size()));
+    WriteInteger(script, ToScriptInteger(NestedItems.size()));
+    for (const std::size_t offset : NestedItems) {
+        WriteInteger(script, ToScriptInteger(termsStart + offset));
+    }
+    AppendBytes(script, Terms);
+    return script;
+}
+
+} // namespace flowsizer

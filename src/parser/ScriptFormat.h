@@ -1,0 +1,130 @@
+// The byte layout of a compiled script, its checked readers, its item writers and the walk
+// over its terms.
+//
+// A script: header { CachedValue: double, Size: int32 (whole script), NestedCount: int32,
+// NestedOffsets: int32 x NestedCount } then terms up to Size. A term: { Size: int32 (with its
+// header), Negative: int32 (0 or -1), TypeIndex: int32 } then items, each starting with a
+// TItemCode. Offsets in the table point at the nested script of an icExpression item that
+// stands directly in a term, counted from the first byte of the script. All little-endian.
+#pragma once
+
+#include "ParseError.h"
+#include "ParseTypes.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <span>
+#include <string_view>
+
+namespace flowsizer {
+
+enum TItemCode : std::int32_t {
+    icNumber = 0,     // + double
+    icFunction = 1,   // + position in the function table
+    icText = 2,       // + count, then the characters
+    icExpression = 3, // + a complete script: the contents of a bracket pair
+    icParameters = 4, // + a complete script, one term per parameter
+};
+
+inline constexpr std::size_t kCachedValueOffset = 0;
+inline constexpr std::size_t kScriptSizeOffset = 8;
+inline constexpr std::size_t kNestedCountOffset = 12;
+inline constexpr std::size_t kScriptHeaderSize = 16;
+inline constexpr std::size_t kTermNegativeOffset = 4;
+inline constexpr std::size_t kTermTypeIndexOffset = 8;
+inline constexpr std::size_t kTermHeaderSize = 12;
+inline constexpr std::size_t kCodeSize = 4;
+inline constexpr std::size_t kNumberItemSize = 12;
+inline constexpr std::size_t kFunctionItemSize = 8;
+inline constexpr std::size_t kTextItemHeaderSize = 8;
+
+[[noreturn]] void RaiseInvalidScript();
+
+// Reads that raise "Invalid script" instead of reaching past the bytes.
+inline std::int32_t ReadInt32(std::span<const std::uint8_t> Bytes, std::size_t Offset) {
+    if (Offset > Bytes.size() || Bytes.size() - Offset < sizeof(std::int32_t)) {
+        RaiseInvalidScript();
+    }
+    std::int32_t value;
+    std::memcpy(&value, Bytes.data() + Offset, sizeof value);
+    return value;
+}
+
+inline double ReadFloat64(std::span<const std::uint8_t> Bytes, std::size_t Offset) {
+    if (Offset > Bytes.size() || Bytes.size() - Offset < sizeof(double)) {
+        RaiseInvalidScript();
+    }
+    double value;
+    std::memcpy(&value, Bytes.data() + Offset, sizeof value);
+    return value;
+}
+
+void PutInt32(std::span<std::uint8_t> Bytes, std::size_t Offset, std::int32_t Value);
+void PutFloat64(std::span<std::uint8_t> Bytes, std::size_t Offset, double Value);
+
+// A script whose header has been checked against the bytes that hold it.
+struct TScriptView {
+    std::span<std::uint8_t>
+        Bytes; // exactly the script's Size bytes; the header alone when Size is 0
+    std::size_t NestedCount = 0;
+    std::size_t Size = 0; // 0 for a script whose compilation failed: it has no terms
+
+    std::size_t TermsStart() const { return kScriptHeaderSize + 4 * NestedCount; }
+};
+
+// The script whose header starts at Offset of Bytes. Raises "Invalid script" unless the
+// header, its table and its Size fit, or the script is an unfinished one (Size 0, no table).
+TScriptView ViewScript(std::span<std::uint8_t> Bytes, std::size_t Offset = 0);
+// The script that the NestedOffsets entry Entry of Script points at.
+TScriptView ViewNestedScript(const TScriptView& Script, std::size_t Entry);
+
+inline std::int32_t TermSize(const TScriptView& Script, std::size_t Term) {
+    return ReadInt32(Script.Bytes, Term);
+}
+inline bool TermNegative(const TScriptView& Script, std::size_t Term) {
+    return ReadInt32(Script.Bytes, Term + kTermNegativeOffset) != 0;
+}
+inline std::int32_t TermTypeIndex(const TScriptView& Script, std::size_t Term) {
+    return ReadInt32(Script.Bytes, Term + kTermTypeIndexOffset);
+}
+
+// Whether the item that ended at Position finished the term that starts at Term.
+inline bool TermFinished(const TScriptView& Script, std::size_t Position, std::size_t Term) {
+    return static_cast<std::int64_t>(Position - Term) >= TermSize(Script, Term);
+}
+
+// Calls Callback(Position, Term) for the items of every term of Script; the callback moves
+// Position past everything that it consumed.
+template <class Callback> void WalkScript(const TScriptView& Script, Callback&& callback) {
+    std::size_t position = Script.TermsStart();
+    while (position < Script.Size) {
+        const std::size_t term = position;
+        if (Script.Size - term < kTermHeaderSize) {
+            RaiseInvalidScript();
+        }
+        position += kTermHeaderSize;
+        while (!TermFinished(Script, position, term)) {
+            callback(position, term);
+        }
+    }
+}
+
+// The offset after the text item at Position, and its characters.
+std::size_t TextItemEnd(const TScriptView& Script, std::size_t Position);
+std::string_view TextItemText(const TScriptView& Script, std::size_t Position);
+
+// Item writers: each appends one item to S.
+void WriteNumberItem(TByteDynArray& S, double Value);
+void WriteFunctionItem(TByteDynArray& S, std::int32_t Index);
+void WriteTextItem(TByteDynArray& S, std::string_view Text);
+void WriteDataItem(TByteDynArray& S, std::span<const std::uint8_t> Data);
+void WriteNestedItem(TByteDynArray& S, std::span<const std::uint8_t> Nested);
+void WriteParameterItem(TByteDynArray& S, std::span<const std::uint8_t> List);
+
+// A script of the given terms, whose nested scripts of expression items start at the
+// offsets NestedItems of Terms: a header with the table, then the terms.
+TByteDynArray AssembleScript(std::span<const std::uint8_t> Terms,
+                             std::span<const std::size_t> NestedItems);
+
+} // namespace flowsizer
