@@ -1,0 +1,49 @@
+// The tab "Редактирование воздуховодов": the catalogue choice and buttons on `Panel1`,
+// the grid `DuctSizesSg` docked at the right.
+#include "MainFormLayout.h"
+#include "Pictures.h"
+#include "WidgetFactory.h"
+
+#include <QHBoxLayout>
+#include <QStyle>
+
+namespace flowsizer {
+namespace {
+
+constexpr int kPanelWidth = 132;
+constexpr int kGridWidth = 327;
+
+QWidget* BuildPanel(QWidget* tab) {
+    auto* panel = new QWidget(tab);
+    panel->setObjectName("Panel1");
+    panel->setFixedWidth(kPanelWidth);
+    const QStyle* style = panel->style();
+    MakeRadioGroup(panel, "DuctSelectionRg", "Воздуховод", {5, 9, 121, 67});
+    MakeButton(panel, "SortBtn", "Сортировать", {5, 93, 120, 25},
+               style->standardIcon(QStyle::SP_ArrowDown));
+    MakeButton(panel, "AddBtn", "Добавить", {5, 124, 120, 25}, PlusIcon());
+    MakeButton(panel, "DeleteBtn", "Удалить", {5, 158, 120, 25}, CrossIcon());
+    MakeButton(panel, "SaveBtn", "Сохранить", {5, 192, 120, 25},
+               style->standardIcon(QStyle::SP_DialogSaveButton));
+    return panel;
+}
+
+} // namespace
+
+QWidget* BuildEditorTab(QWidget* parent) {
+    auto* tab = new QWidget(parent);
+    tab->setObjectName("TabSheet3");
+    StringGrid* grid = MakeGrid(tab, "DuctSizesSg", 4, 15, {});
+    grid->setFixedWidth(kGridWidth);
+    grid->SetColumnWidths({40, 90, 90, 90});
+
+    auto* layout = new QHBoxLayout(tab);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(BuildPanel(tab));
+    layout->addStretch();
+    layout->addWidget(grid);
+    return tab;
+}
+
+} // namespace flowsizer

@@ -1,0 +1,89 @@
+// Typed characters handed one by one to the logic's key filter.
+#include "FieldKeyFilter.h"
+
+#include "MessageBoxes.h"
+
+#include "app/KeyFilter.h"
+#include "app/MainFormLogic.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace flowsizer {
+namespace {
+
+QLineEdit* EditOf(QWidget& field) {
+    if (auto* combo = qobject_cast<QComboBox*>(&field)) {
+        return combo->lineEdit();
+    }
+    return qobject_cast<QLineEdit*>(&field);
+}
+
+// The characters a key event types: its printable text, or the backspace character.
+QString TypedText(const QKeyEvent& key) {
+    if (key.key() == Qt::Key_Backspace) {
+        return QStringLiteral("\b");
+    }
+    const QString text = key.text();
+    for (const QChar character : text) {
+        if (!character.isPrint()) {
+            return {};
+        }
+    }
+    return text;
+}
+
+} // namespace
+
+FieldKeyFilter::FieldKeyFilter(MainFormLogic& logic, QAbstractButton& defaultButton,
+                               QObject* parent)
+    : QObject(parent), logic_(logic), defaultButton_(defaultButton) {}
+
+void FieldKeyFilter::Watch(QWidget& field) {
+    field.installEventFilter(this);
+    if (HasKeyFilter(field.objectName().toStdString())) {
+        // Text composed by an input method would bypass the filter.
+        field.setAttribute(Qt::WA_InputMethodEnabled, false);
+        EditOf(field)->setAttribute(Qt::WA_InputMethodEnabled, false);
+    }
+}
+
+bool FieldKeyFilter::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) {
+        return false;
+    }
+    auto& field = static_cast<QWidget&>(*watched);
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
+        defaultButton_.click();
+        return true;
+    }
+    const QString typed = TypedText(key);
+    if (typed.isEmpty() || !HasKeyFilter(field.objectName().toStdString())) {
+        return false;
+    }
+    bool handled = true;
+    Safely(field.window(), [&] { handled = FilterCharacters(field, typed); });
+    return handled;
+}
+
+bool FieldKeyFilter::FilterCharacters(QWidget& field, const QString& typed) {
+    const std::string name = field.objectName().toStdString();
+    QString inserted;
+    for (const char32_t character : typed.toUcs4()) {
+        const QString one = QString::fromUcs4(&character, 1);
+        if (const auto kept = logic_.UserKeyPress(name, one.toStdString())) {
+            inserted += QString::fromStdString(*kept);
+        }
+    }
+    if (inserted == typed) {
+        return false;
+    }
+    if (!inserted.isEmpty()) {
+        EditOf(field)->insert(inserted);
+    }
+    return true;
+}
+
+} // namespace flowsizer

@@ -1,0 +1,208 @@
+// The main window: the docked areas, the design states, and the signals of every
+// control forwarded to the logic.
+#include "MainForm.h"
+
+#include "AboutForm.h"
+#include "FieldKeyFilter.h"
+#include "LinkLabel.h"
+#include "MainFormLayout.h"
+#include "MessageBoxes.h"
+#include "Pictures.h"
+#include "RadioGroup.h"
+#include "TrayIcon.h"
+#include "ViewGeometry.h"
+#include "WidgetControls.h"
+#include "WindowFont.h"
+
+#include "app/ControlTable.h"
+#include "app/MainFormLogic.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace flowsizer {
+namespace {
+
+constexpr int kPageControlWidth = 467;
+constexpr int kStatusPanelHeight = 20;
+
+QWidget* BuildStatusPanel(QWidget* parent) {
+    auto* panel = new QFrame(parent);
+    panel->setObjectName("pnl_1");
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setFixedHeight(kStatusPanelHeight);
+    auto* thanks =
+        new QLabel("Спасибо за использование программы для подбора воздуховодов Flowsizer", panel);
+    thanks->setObjectName("lbl_2");
+    thanks->move(12, 6);
+    thanks->adjustSize();
+    auto* about = new LinkLabel("О программе...", panel);
+    about->setObjectName("lbl_About");
+    about->adjustSize();
+    return panel;
+}
+
+QWidget* BuildPageControl(QWidget* parent) {
+    auto* pages = new QTabWidget(parent);
+    pages->setObjectName("pgc_1");
+    pages->setFixedWidth(kPageControlWidth);
+    pages->addTab(BuildSelectionTab(pages), "Подбор воздуховода");
+    pages->addTab(BuildEditorTab(pages), "Редактирование воздуховодов");
+    pages->addTab(BuildExtraTab(pages), "Дополнительные расчеты");
+    return pages;
+}
+
+// The state every control has at design, as the logic expects it before the start-up load.
+void ApplyDesignState(Controls& controls, const ControlDeclaration& declaration) {
+    const std::string& name = declaration.name;
+    switch (declaration.kind) {
+    case ControlKind::Edit:
+    case ControlKind::Label:
+        controls.SetText(name, declaration.text);
+        break;
+    case ControlKind::ComboBox:
+        controls.SetItems(name, declaration.items);
+        controls.SetText(name, declaration.text);
+        break;
+    case ControlKind::RadioGroup:
+        controls.SetItems(name, declaration.items);
+        controls.SetItemIndex(name, declaration.itemIndex);
+        break;
+    case ControlKind::CheckBox:
+        controls.SetChecked(name, declaration.checked);
+        break;
+    case ControlKind::Button:
+    case ControlKind::Grid:
+        break;
+    }
+    if (!declaration.enabled) {
+        controls.SetEnabled(name, false);
+    }
+}
+
+} // namespace
+
+TmainForm::TmainForm(FormPaths paths) {
+    BuildWindow();
+    geometry_ = std::make_unique<ViewGeometry>(*this);
+    controls_ = std::make_unique<WidgetControls>(*this, *geometry_);
+    for (const ControlDeclaration& declaration : ControlDeclarations()) {
+        ApplyDesignState(*controls_, declaration);
+    }
+    logic_ = std::make_unique<MainFormLogic>(*controls_, std::move(paths));
+    tray_ = new TrayIcon(*this);
+    ConnectControls();
+    logic_->Create();
+
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    move(screen.center() - rect().center());
+}
+
+TmainForm::~TmainForm() {
+    // The widgets outlive the logic: a combo box that loses the focus as the window
+    // goes away still signals, and must not reach it.
+    for (const QObject* child : findChildren<QObject*>()) {
+        disconnect(child, nullptr, this, nullptr);
+    }
+}
+
+Controls& TmainForm::Widgets() {
+    return *controls_;
+}
+
+void TmainForm::BuildWindow() {
+    setObjectName("mainForm");
+    setWindowTitle(kApplicationTitle);
+    setWindowIcon(ApplicationIcon());
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFont(MainWindowFont());
+
+    auto* areas = new QHBoxLayout;
+    areas->setSpacing(0);
+    areas->addWidget(BuildInputPanel(this), 1);
+    areas->addWidget(BuildPageControl(this));
+
+    setContentsMargins(kWindowBorder, kWindowBorder, kWindowBorder, kWindowBorder);
+    auto* client = new QVBoxLayout(this);
+    client->setSizeConstraint(QLayout::SetNoConstraint);
+    client->setContentsMargins(0, 0, 0, 0);
+    client->setSpacing(0);
+    client->addLayout(areas, 1);
+    client->addWidget(BuildStatusPanel(this));
+}
+
+void TmainForm::ConnectControls() {
+    auto* findButton = findChild<QPushButton*>("FindSizesBtn");
+    keyFilter_ = new FieldKeyFilter(*logic_, *findButton, this);
+    for (const ControlDeclaration& declaration : ControlDeclarations()) {
+        if (auto* widget = findChild<QWidget*>(QString::fromStdString(declaration.name))) {
+            ConnectControl(declaration.name, *widget);
+        }
+    }
+    connect(findChild<LinkLabel*>("lbl_About"), &LinkLabel::clicked, this,
+            &TmainForm::lbl_AboutClick);
+}
+
+void TmainForm::ConnectControl(const std::string& name, QWidget& widget) {
+    const auto changed = [this, name] { Safely(this, [&] { logic_->UserChanged(name); }); };
+    if (auto* edit = qobject_cast<QLineEdit*>(&widget)) {
+        connect(edit, &QLineEdit::textEdited, this, changed);
+        keyFilter_->Watch(*edit);
+    } else if (auto* combo = qobject_cast<QComboBox*>(&widget)) {
+        connect(combo->lineEdit(), &QLineEdit::textEdited, this, changed);
+        connect(combo, &QComboBox::activated, this, changed);
+        keyFilter_->Watch(*combo);
+    } else if (auto* group = qobject_cast<RadioGroup*>(&widget)) {
+        connect(group, &RadioGroup::userChanged, this, changed);
+    } else if (auto* box = qobject_cast<QCheckBox*>(&widget)) {
+        connect(box, &QCheckBox::clicked, this, changed);
+    } else if (auto* button = qobject_cast<QPushButton*>(&widget)) {
+        connect(button, &QPushButton::clicked, this,
+                [this, name] { Safely(this, [&] { logic_->UserClicked(name); }); });
+    }
+}
+
+void TmainForm::lbl_AboutClick() {
+    if (aboutForm_ != nullptr) {
+        aboutForm_->exec();
+    }
+}
+
+void TmainForm::closeEvent(QCloseEvent* event) {
+    bool mayClose = false;
+    Safely(this, [&] { mayClose = logic_->Close(); });
+    if (!mayClose) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    emit closed();
+}
+
+void TmainForm::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMinimized()) {
+        tray_->WindowMinimised();
+    }
+}
+
+void TmainForm::keyPressEvent(QKeyEvent* event) {
+    // Enter that no control took presses the default button.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        findChild<QPushButton*>("FindSizesBtn")->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+} // namespace flowsizer

@@ -1,0 +1,56 @@
+// `TmainForm`, the main window: its widgets bound to the window's logic.
+#pragma once
+
+#include "app/Form.h"
+
+#include <QWidget>
+
+#include <memory>
+
+namespace flowsizer {
+
+class Controls;
+class FieldKeyFilter;
+class MainFormLogic;
+class TAboutForm;
+class TrayIcon;
+class ViewGeometry;
+class WidgetControls;
+
+class TmainForm : public QWidget {
+    Q_OBJECT
+
+public:
+    // Builds the window and runs the start-up load.
+    explicit TmainForm(FormPaths paths);
+    ~TmainForm() override;
+
+    // The controls as the logic sees them.
+    Controls& Widgets();
+    // The window that "О программе..." opens.
+    void SetAboutForm(TAboutForm* aboutForm) { aboutForm_ = aboutForm; }
+
+signals:
+    // The window closed; the program ends.
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void BuildWindow();
+    void ConnectControls();
+    void ConnectControl(const std::string& name, QWidget& widget);
+    void lbl_AboutClick();
+
+    std::unique_ptr<ViewGeometry> geometry_;
+    std::unique_ptr<WidgetControls> controls_;
+    std::unique_ptr<MainFormLogic> logic_;
+    FieldKeyFilter* keyFilter_ = nullptr;
+    TrayIcon* tray_ = nullptr;
+    TAboutForm* aboutForm_ = nullptr;
+};
+
+} // namespace flowsizer

@@ -1,0 +1,32 @@
+// The application's standard error box, the plain message box, and the guard that
+// keeps errors from escaping a Qt slot.
+#pragma once
+
+#include <QWidget>
+
+#include <exception>
+#include <string>
+
+namespace flowsizer {
+
+inline constexpr const char* kApplicationTitle = "Flowsizer 2.5";
+
+// Modal box titled with the application title, with an error icon and the message
+// (a full stop appended where the error box's rule asks for one).
+void ShowErrorBox(QWidget* parent, const std::string& message);
+
+// Modal box with an OK button and no icon.
+void ShowMessageBox(QWidget* parent, const std::string& caption, const std::string& text);
+
+// Runs `action`; an error it throws is shown in the error box instead of escaping.
+template <typename Action> void Safely(QWidget* parent, Action&& action) noexcept {
+    try {
+        action();
+    } catch (const std::exception& error) {
+        ShowErrorBox(parent, error.what());
+    } catch (...) {
+        ShowErrorBox(parent, "Unknown error");
+    }
+}
+
+} // namespace flowsizer

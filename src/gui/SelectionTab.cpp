@@ -1,0 +1,57 @@
+// The tab "Подбор воздуховода": the size boxes of both duct kinds and the results grid.
+#include "MainFormLayout.h"
+#include "Pictures.h"
+#include "WidgetFactory.h"
+
+namespace flowsizer {
+namespace {
+
+constexpr int kThirdRowHeight = 21;
+
+void AddRectangularGroup(QWidget* tab) {
+    QGroupBox* group = MakeGroupBox(tab, "GroupBox1", "Прямоугольный", {3, 0, 278, 161});
+    MakeLabel(group, "ABLabel", "AxB", {8, 15});
+    MakeComboBox(group, "DuctCb", {8, 30}, 125)->setToolTip("Размер воздуховода");
+    MakeLabel(group, "Label3", "Воздуховод", {8, 52});
+    MakeComboBox(group, "MaterialCb", {8, 68}, 125);
+    MakeRadioGroup(group, "TiporazmerRg", "Типоразмер", {8, 91, 125, 56});
+    MakeRadioGroup(group, "ZakrepitRazmerRg", "Метод поиска", {141, 23, 126, 82});
+    MakeLabelledEdit(group, "ShagLe", "Шаг, мм", {141, 125, 126, 22})
+        ->setToolTip("для подбора нестандартного воздуховод");
+}
+
+void AddRoundGroup(QWidget* tab) {
+    QGroupBox* group = MakeGroupBox(tab, "GroupBox3", "Круглый", {291, 0, 162, 161});
+    MakeLabel(group, "Label1", "D", {8, 15});
+    MakeComboBox(group, "DEdit", {8, 31}, 125);
+    MakeLabel(group, "Label5", "Воздуховод", {8, 57});
+    MakeComboBox(group, "MaterialDCb", {8, 71}, 125);
+}
+
+void AddResults(QWidget* tab) {
+    MakeLabel(tab, "Label46", "Результаты расчета", {3, 167});
+    StringGrid* grid = MakeGrid(tab, "DuctSG", 3, 11, {3, 187, 450, 224});
+    grid->SetColumnWidths({150, 138, 131});
+    grid->setRowHeight(2, kThirdRowHeight);
+    grid->setFocusPolicy(Qt::ClickFocus);
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    auto* picture = new QLabel(tab);
+    picture->setObjectName("img_1");
+    picture->setGeometry(2, 414, 117, 99);
+    picture->setPixmap(SectionPicture(picture->size()));
+}
+
+} // namespace
+
+QWidget* BuildSelectionTab(QWidget* parent) {
+    auto* tab = new QWidget(parent);
+    tab->setObjectName("TabSheet1");
+    AddRectangularGroup(tab);
+    AddRoundGroup(tab);
+    AddResults(tab);
+    return tab;
+}
+
+} // namespace flowsizer

@@ -1,0 +1,32 @@
+// A grid of plain texts whose first row and first column are fixed captions: drawn
+// in the button colour and not editable; every other cell is editable.
+#pragma once
+
+#include <QString>
+#include <QTableWidget>
+
+#include <initializer_list>
+
+namespace flowsizer {
+
+class StringGrid : public QTableWidget {
+    Q_OBJECT
+
+public:
+    StringGrid(int columns, int rows, QWidget* parent);
+
+    QString CellText(int row, int column) const;
+    void SetCellText(int row, int column, const QString& text);
+    void SetRows(int rows);
+    void SetColumnWidths(std::initializer_list<int> widths);
+    // Moves the texts of row `from` to row `to`; the rows between shift by one.
+    void MoveRow(int from, int to);
+    // The rows not hidden.
+    int ShownRows() const;
+
+private:
+    QTableWidgetItem* CellItem(int row, int column);
+    void FormatCell(QTableWidgetItem& item, bool fixed) const;
+};
+
+} // namespace flowsizer

@@ -1,0 +1,232 @@
+// Reads and writes of the window's widgets on behalf of the logic.
+#include "WidgetControls.h"
+
+#include "MessageBoxes.h"
+#include "RadioGroup.h"
+#include "StringGrid.h"
+#include "ViewGeometry.h"
+#include "WidgetFactory.h"
+
+#include "app/ControlTable.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace flowsizer {
+namespace {
+
+QString ToQt(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+QStringList ToQt(const std::vector<std::string>& texts) {
+    QStringList list;
+    for (const std::string& text : texts) {
+        list.append(ToQt(text));
+    }
+    return list;
+}
+
+std::vector<std::string> FromQt(const QStringList& texts) {
+    std::vector<std::string> list;
+    for (const QString& text : texts) {
+        list.push_back(text.toStdString());
+    }
+    return list;
+}
+
+QStringList ComboItems(const QComboBox& combo) {
+    QStringList items;
+    for (int i = 0; i < combo.count(); ++i) {
+        items.append(combo.itemText(i));
+    }
+    return items;
+}
+
+// Shows `text` in an editable combo box, with the list's entry of that text current.
+void ShowComboText(QComboBox& combo, const QString& text) {
+    const QSignalBlocker blocker(combo);
+    const int index = combo.findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index >= 0) {
+        combo.setCurrentIndex(index);
+    }
+    combo.setEditText(text);
+}
+
+// The caption label above a field, if it has one.
+QLabel* CaptionOf(const QWidget& field) {
+    return field.parentWidget()->findChild<QLabel*>(field.objectName() + "Label",
+                                                    Qt::FindDirectChildrenOnly);
+}
+
+} // namespace
+
+WidgetControls::WidgetControls(QWidget& window, ViewGeometry& geometry)
+    : window_(window), geometry_(geometry) {
+    for (const ControlDeclaration& declaration : ControlDeclarations()) {
+        const QString name = ToQt(declaration.name);
+        if (auto* widget = window.findChild<QWidget*>(name)) {
+            widgets_.insert(name, widget);
+        }
+    }
+}
+
+QWidget* WidgetControls::Find(const std::string& name) const {
+    QWidget* widget = widgets_.value(ToQt(name));
+    if (widget == nullptr) {
+        throw std::out_of_range("Unknown control: " + name);
+    }
+    return widget;
+}
+
+template <typename Widget> Widget* WidgetControls::As(const std::string& name) const {
+    auto* widget = qobject_cast<Widget*>(Find(name));
+    if (widget == nullptr) {
+        throw std::invalid_argument("Control " + name + " is not a " +
+                                    Widget::staticMetaObject.className());
+    }
+    return widget;
+}
+
+std::string WidgetControls::Text(const std::string& name) const {
+    QWidget* widget = Find(name);
+    if (const auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        return edit->text().toStdString();
+    }
+    if (const auto* combo = qobject_cast<QComboBox*>(widget)) {
+        return combo->currentText().toStdString();
+    }
+    return As<QLabel>(name)->text().toStdString();
+}
+
+void WidgetControls::SetText(const std::string& name, const std::string& text) {
+    QWidget* widget = Find(name);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        edit->setText(ToQt(text));
+    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        ShowComboText(*combo, ToQt(text));
+    } else {
+        auto* label = As<QLabel>(name);
+        label->setText(ToQt(text));
+        label->adjustSize();
+    }
+}
+
+int WidgetControls::ItemIndex(const std::string& name) const {
+    return As<RadioGroup>(name)->ItemIndex();
+}
+
+void WidgetControls::SetItemIndex(const std::string& name, int index) {
+    As<RadioGroup>(name)->SetItemIndex(index);
+}
+
+std::vector<std::string> WidgetControls::Items(const std::string& name) const {
+    if (const auto* combo = qobject_cast<QComboBox*>(Find(name))) {
+        return FromQt(ComboItems(*combo));
+    }
+    return FromQt(As<RadioGroup>(name)->Items());
+}
+
+void WidgetControls::SetItems(const std::string& name, const std::vector<std::string>& items) {
+    auto* combo = qobject_cast<QComboBox*>(Find(name));
+    if (combo == nullptr) {
+        As<RadioGroup>(name)->SetItems(ToQt(items));
+        return;
+    }
+    // A new list leaves the text of the box as it was.
+    const QString text = combo->currentText();
+    {
+        const QSignalBlocker blocker(combo);
+        combo->clear();
+        combo->addItems(ToQt(items));
+    }
+    ShowComboText(*combo, text);
+}
+
+bool WidgetControls::Checked(const std::string& name) const {
+    return As<QCheckBox>(name)->isChecked();
+}
+
+void WidgetControls::SetChecked(const std::string& name, bool checked) {
+    auto* box = As<QCheckBox>(name);
+    const QSignalBlocker blocker(box);
+    box->setChecked(checked);
+}
+
+bool WidgetControls::Enabled(const std::string& name) const {
+    return !Find(name)->testAttribute(Qt::WA_ForceDisabled);
+}
+
+void WidgetControls::SetEnabled(const std::string& name, bool enabled) {
+    QWidget* widget = Find(name);
+    widget->setEnabled(enabled);
+    if (QLabel* caption = CaptionOf(*widget)) {
+        caption->setEnabled(enabled);
+    }
+}
+
+void WidgetControls::SetButtonFaceColour(const std::string& name, bool buttonFace) {
+    SetButtonFace(Find(name), buttonFace);
+}
+
+bool WidgetControls::HasFocus(const std::string& name) const {
+    return Find(name)->hasFocus();
+}
+
+int WidgetControls::RowCount(const std::string& grid) const {
+    return As<StringGrid>(grid)->rowCount();
+}
+
+void WidgetControls::SetRowCount(const std::string& grid, int rows) {
+    As<StringGrid>(grid)->SetRows(rows);
+}
+
+std::string WidgetControls::Cell(const std::string& grid, int row, int column) const {
+    return As<StringGrid>(grid)->CellText(row, column).toStdString();
+}
+
+void WidgetControls::SetCell(const std::string& grid, int row, int column,
+                             const std::string& text) {
+    As<StringGrid>(grid)->SetCellText(row, column, ToQt(text));
+}
+
+void WidgetControls::MoveRow(const std::string& grid, int from, int to) {
+    As<StringGrid>(grid)->MoveRow(from, to);
+}
+
+int WidgetControls::CurrentRow(const std::string& grid) const {
+    const StringGrid* table = As<StringGrid>(grid);
+    // The caption row is never the current one; a grid cut back to its caption row
+    // has that row current.
+    const int row = std::max(table->currentRow(), 1);
+    return std::min(row, std::max(table->rowCount() - 1, 0));
+}
+
+void WidgetControls::ShowExpertLayout(bool expert) {
+    geometry_.ShowExpertLayout(expert);
+}
+
+void WidgetControls::ShowSettingsColumn(bool shown) {
+    geometry_.ShowSettingsColumn(shown);
+}
+
+void WidgetControls::ShowMessage(const std::string& caption, const std::string& text) {
+    ShowMessageBox(&window_, caption, text);
+}
+
+void WidgetControls::ShowError(const std::string& message) {
+    ShowErrorBox(&window_, message);
+}
+
+void WidgetControls::Beep() {
+    QApplication::beep();
+}
+
+} // namespace flowsizer

@@ -1,0 +1,107 @@
+// The window's controls with their names, captions and design geometry.
+#include "WidgetFactory.h"
+
+#include <QApplication>
+
+#include <algorithm>
+
+namespace flowsizer {
+namespace {
+
+constexpr int kLabelSpacing = 3;
+constexpr int kComboHeight = 21;
+
+template <typename Widget> Widget* Named(Widget* widget, const QString& name) {
+    widget->setObjectName(name);
+    return widget;
+}
+
+} // namespace
+
+QLineEdit* MakeEdit(QWidget* parent, const QString& name, const QRect& rect) {
+    auto* edit = Named(new QLineEdit(parent), name);
+    edit->setGeometry(rect);
+    return edit;
+}
+
+QLineEdit* MakeLabelledEdit(QWidget* parent, const QString& name, const QString& caption,
+                            const QRect& rect) {
+    QLineEdit* edit = MakeEdit(parent, name, rect);
+    MakeCaptionAbove(parent, edit, caption, static_cast<int>(caption.count(QLatin1Char('\n'))) + 1);
+    return edit;
+}
+
+QLabel* MakeCaptionAbove(QWidget* parent, QWidget* field, const QString& caption, int lines) {
+    auto* label = Named(new QLabel(caption, parent), field->objectName() + "Label");
+    // A caption without its own line breaks that needs several lines wraps within the
+    // field's width; any other keeps its natural width.
+    const bool wraps = lines > 1 && !caption.contains(QLatin1Char('\n'));
+    label->setWordWrap(wraps);
+    const int width = wraps ? field->width() : std::max(field->width(), label->sizeHint().width());
+    const int height = lines * kCaptionLineHeight;
+    label->setGeometry(field->x(), field->y() - kLabelSpacing - height, width, height);
+    label->setBuddy(field);
+    return label;
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QPoint position) {
+    auto* label = Named(new QLabel(text, parent), name);
+    label->move(position);
+    label->adjustSize();
+    return label;
+}
+
+QComboBox* MakeComboBox(QWidget* parent, const QString& name, QPoint position, int width) {
+    auto* combo = Named(new QComboBox(parent), name);
+    combo->setEditable(true);
+    combo->setCompleter(nullptr);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setGeometry(position.x(), position.y(), width, kComboHeight);
+    return combo;
+}
+
+RadioGroup* MakeRadioGroup(QWidget* parent, const QString& name, const QString& caption,
+                           const QRect& rect) {
+    auto* group = Named(new RadioGroup(caption, parent), name);
+    group->setGeometry(rect);
+    return group;
+}
+
+QCheckBox* MakeCheckBox(QWidget* parent, const QString& name, const QString& caption,
+                        const QRect& rect) {
+    auto* box = Named(new QCheckBox(caption, parent), name);
+    box->setGeometry(rect);
+    return box;
+}
+
+QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption,
+                        const QRect& rect, const QIcon& icon) {
+    auto* button = Named(new QPushButton(icon, caption, parent), name);
+    button->setGeometry(rect);
+    // Enter on a focused button presses that button, as on any other button of the window.
+    button->setAutoDefault(true);
+    return button;
+}
+
+QGroupBox* MakeGroupBox(QWidget* parent, const QString& name, const QString& caption,
+                        const QRect& rect) {
+    auto* group = Named(new QGroupBox(caption, parent), name);
+    group->setGeometry(rect);
+    return group;
+}
+
+void SetButtonFace(QWidget* field, bool buttonFace) {
+    const QPalette standard = QApplication::palette(field);
+    QPalette palette = field->palette();
+    palette.setBrush(QPalette::Base, buttonFace ? standard.button() : standard.base());
+    field->setPalette(palette);
+}
+
+StringGrid* MakeGrid(QWidget* parent, const QString& name, int columns, int rows,
+                     const QRect& rect) {
+    auto* grid = Named(new StringGrid(columns, rows, parent), name);
+    grid->setGeometry(rect);
+    return grid;
+}
+
+} // namespace flowsizer

@@ -1,0 +1,126 @@
+// A main window over a temporary folder that holds the default catalogues and the
+// settings file, shown and active so that its fields can take the focus.
+#pragma once
+
+#include "ModalWatcher.h"
+#include "QtPrinting.h"
+
+#include "app/HeadlessForm.h"
+#include "gui/MainForm.h"
+#include "platform/DecimalSeparators.h"
+
+#include <QAbstractButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include <stdlib.h>
+
+namespace flowsizer {
+
+class WindowFixture : public testing::Test {
+protected:
+    void SetUp() override {
+        savedUserSeparator_ = UserDecimalSeparator();
+        savedSystemSeparator_ = SystemDecimalSeparator();
+        SetUserDecimalSeparator('.');
+        SetSystemDecimalSeparator(".");
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "flowsizer-gui-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        folder_ = pattern;
+        for (const char* name : {"Duct.txt", "BrickDuct.txt", "RoundDuct.txt"}) {
+            std::filesystem::copy_file(std::filesystem::path(FLOWSIZER_DATA_DIR) / name,
+                                       folder_ / name);
+        }
+    }
+
+    void TearDown() override {
+        window_.reset();
+        std::filesystem::remove_all(folder_);
+        SetUserDecimalSeparator(savedUserSeparator_);
+        SetSystemDecimalSeparator(savedSystemSeparator_);
+    }
+
+    FormPaths Paths() const { return {folder_ / "settings.ini", folder_}; }
+
+    // Lines of the section [main], one "key=value" each.
+    void WriteSettings(const std::string& lines) const {
+        std::ofstream(folder_ / "settings.ini", std::ios::binary) << "[main]\n" << lines;
+    }
+
+    std::string ReadSettings() const {
+        std::ifstream in(folder_ / "settings.ini", std::ios::binary);
+        std::stringstream content;
+        content << in.rdbuf();
+        return content.str();
+    }
+
+    void RemoveCatalogues() const {
+        for (const char* name : {"Duct.txt", "BrickDuct.txt", "RoundDuct.txt"}) {
+            std::filesystem::remove(folder_ / name);
+        }
+    }
+
+    // Creates the window (the start-up load runs), shows it and makes it active.
+    TmainForm& Start() {
+        window_ = std::make_unique<TmainForm>(Paths());
+        window_->show();
+        window_->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+        return *window_;
+    }
+
+    TmainForm& Window() { return *window_; }
+
+public:
+    // The user's actions, for the scenarios that drive the window.
+
+    template <typename Widget> Widget& Find(const char* name) {
+        auto* widget = window_->findChild<Widget*>(name);
+        if (widget == nullptr) {
+            throw std::runtime_error(std::string("no widget ") + name);
+        }
+        return *widget;
+    }
+
+    // Gives a field the focus, with the cursor at the end of its text.
+    void FocusField(const char* name) {
+        auto& field = Find<QWidget>(name);
+        field.setFocus(Qt::OtherFocusReason);
+        ASSERT_TRUE(field.hasFocus()) << name;
+        QTest::keyClick(&field, Qt::Key_End);
+    }
+
+    // Clicks a check box or radio button on its box, where a click always hits it.
+    void ClickBox(const char* name) {
+        auto& button = Find<QAbstractButton>(name);
+        QTest::mouseClick(&button, Qt::LeftButton, {}, QPoint(8, button.height() / 2));
+    }
+
+    // Clicks item `index` of a radio group on its button.
+    void ClickItem(const char* group, int index) {
+        const auto buttons = Find<QWidget>(group).findChildren<QAbstractButton*>();
+        QAbstractButton* button = buttons.at(index);
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+    }
+
+protected:
+    ModalWatcher& Modals() { return modals_; }
+
+    std::filesystem::path folder_;
+
+private:
+    ModalWatcher modals_;
+    std::unique_ptr<TmainForm> window_;
+    char savedUserSeparator_ = '.';
+    std::string savedSystemSeparator_;
+};
+
+} // namespace flowsizer
