@@ -127,12 +127,24 @@ TEST_F(RecalculationTest, InvalidRectangleEmptiesItsColumnAndTheRoundOneGoesOn) 
     }
 }
 
-// Step 4 empties an invalid rectangle before the temperature test ends the run.
+TEST_F(RecalculationTest, NoDiameterEmptiesTheRoundColumn) {
+    StartWorkedRun();
+    for (const char* diameter : {"", "0", "-5", "0,"}) {
+        SCOPED_TRACE(std::string("DEdit '") + diameter + "'");
+        Form().Edit("DEdit", "250");
+        Form().Edit("DEdit", diameter);
+        EXPECT_EQ(Cells(2), (Column{"", "", "", "", "", "", "", "", "", "0.049"}));
+        EXPECT_EQ(Cells(1), kRectangle);
+    }
+}
+
+// An invalid rectangle is emptied before the temperature test ends the run.
 TEST_F(RecalculationTest, DashOrEmptyTemperatureEndsTheRun) {
     for (const char* temperature : {"-", ""}) {
         SCOPED_TRACE(std::string("tEdit '") + temperature + "'");
         StartWorkedRun();
         Form().Edit("tEdit", temperature);
+        Form().Edit("RaznHEdit", "10");
         const std::string pressure = Text("NaporLe");
         const std::string heat = Text("RashodteplotiLe");
         Form().Edit("DEdit", "315");
