@@ -61,7 +61,9 @@ TAboutForm::TAboutForm(QWidget* mainForm)
     AddLabel(this, "lbl_1", "Электронная почта, для связи со мною-", {16, 261, 205, 13});
     auto* email = new LinkLabel("flowsizer@example.org", this);
     email->setObjectName("lbl_email");
-    email->setGeometry(230, 261, 104, 13);
+    // As wide as the address needs.
+    email->move(230, 261);
+    email->adjustSize();
     connect(email, &LinkLabel::clicked, this, &TAboutForm::lbl_emailClick);
 }
 

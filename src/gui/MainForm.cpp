@@ -3,6 +3,7 @@
 #include "MainForm.h"
 
 #include "AboutForm.h"
+#include "CompactTabStyle.h"
 #include "FieldKeyFilter.h"
 #include "LinkLabel.h"
 #include "MainFormLayout.h"
@@ -26,6 +27,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -55,6 +57,9 @@ QWidget* BuildPageControl(QWidget* parent) {
     auto* pages = new QTabWidget(parent);
     pages->setObjectName("pgc_1");
     pages->setFixedWidth(kPageControlWidth);
+    auto* tabStyle = new CompactTabStyle;
+    tabStyle->setParent(pages);
+    pages->tabBar()->setStyle(tabStyle);
     pages->addTab(BuildSelectionTab(pages), "Подбор воздуховода");
     pages->addTab(BuildEditorTab(pages), "Редактирование воздуховодов");
     pages->addTab(BuildExtraTab(pages), "Дополнительные расчеты");

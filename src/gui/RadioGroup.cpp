@@ -2,15 +2,16 @@
 #include "RadioGroup.h"
 
 #include <QAbstractButton>
-#include <QFontMetrics>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
+
+#include <algorithm>
 
 namespace flowsizer {
 namespace {
 
-constexpr int kLeftMargin = 8;
-constexpr int kRightMargin = 4;
-constexpr int kBottomMargin = 4;
+constexpr int kLeftMargin = 6;
 
 } // namespace
 
@@ -77,12 +78,15 @@ void RadioGroup::ArrangeButtons() {
     if (items.isEmpty()) {
         return;
     }
-    const int top = QFontMetrics(font()).height() + 2;
-    const int pitch = (height() - top - kBottomMargin) / static_cast<int>(items.size());
-    const int width = this->width() - kLeftMargin - kRightMargin;
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    const QRect contents =
+        style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents, this);
+    const int pitch = contents.height() / static_cast<int>(items.size());
+    const int width = contents.right() - kLeftMargin;
     for (qsizetype i = 0; i < items.size(); ++i) {
-        const int buttonHeight = items[i]->sizeHint().height();
-        const int y = top + static_cast<int>(i) * pitch + (pitch - buttonHeight) / 2;
+        const int buttonHeight = std::min(items[i]->sizeHint().height(), pitch);
+        const int y = contents.top() + static_cast<int>(i) * pitch + (pitch - buttonHeight) / 2;
         items[i]->setGeometry(kLeftMargin, y, width, buttonHeight);
     }
 }

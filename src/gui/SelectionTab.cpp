@@ -32,7 +32,7 @@ void AddResults(QWidget* tab) {
     MakeLabel(tab, "Label46", "Результаты расчета", {3, 167});
     StringGrid* grid = MakeGrid(tab, "DuctSG", 3, 11, {3, 187, 450, 224});
     grid->SetColumnWidths({150, 138, 131});
-    grid->setRowHeight(2, kThirdRowHeight);
+    grid->SetRowHeight(2, kThirdRowHeight);
     grid->setFocusPolicy(Qt::ClickFocus);
     grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -9,7 +9,9 @@
 namespace flowsizer {
 namespace {
 
-constexpr int kRowHeight = 18;
+// Sizes of cells are given without the grid line, which each row and column adds.
+constexpr int kGridLine = 1;
+constexpr int kRowHeight = 18 + kGridLine;
 
 } // namespace
 
@@ -71,8 +73,12 @@ void StringGrid::SetRows(int rows) {
 void StringGrid::SetColumnWidths(std::initializer_list<int> widths) {
     int column = 0;
     for (const int width : widths) {
-        setColumnWidth(column++, width);
+        setColumnWidth(column++, width + kGridLine);
     }
+}
+
+void StringGrid::SetRowHeight(int row, int height) {
+    setRowHeight(row, height + kGridLine);
 }
 
 void StringGrid::MoveRow(int from, int to) {

@@ -22,8 +22,9 @@ char SingleCharacterSeparator(const QString& separator) {
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    // The title. It is not made the display name too, which the window system would
+    // append to every other window's caption ("О программе...").
     QApplication::setApplicationName(flowsizer::kApplicationTitle);
-    QApplication::setApplicationDisplayName(flowsizer::kApplicationTitle);
 
     const QString separator = QLocale::system().decimalPoint();
     flowsizer::SetUserDecimalSeparator(SingleCharacterSeparator(separator));
