@@ -40,7 +40,9 @@ std::string LowerText(std::string_view S) {
 }
 
 bool StartsWithText(std::string_view Prefix, std::string_view& S, bool Remove) {
-    if (!S.starts_with(Prefix)) {
+    // The first character alone rules out most names, without a call to compare memory.
+    const bool firstDiffers = !Prefix.empty() && (S.empty() || S.front() != Prefix.front());
+    if (firstDiffers || !S.starts_with(Prefix)) {
         return false;
     }
     if (Remove) {
@@ -120,7 +122,7 @@ SplitText(std::string_view S, std::span<const std::string_view> Delimiters, bool
 // one would have raised), so after a replacement the scan goes on behind it instead of
 // starting again at the first character.
 void ProcessBrackets(std::string& S, TBracket Bracket, const TBracketCallback& Callback) {
-    if (!Callback) {
+    if (!Callback || S.find_first_of(std::string_view(Bracket.data(), Bracket.size())) == S.npos) {
         return;
     }
     std::string done;

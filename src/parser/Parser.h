@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <span>
 #include <string>
 #include <string_view>
@@ -94,9 +95,9 @@ protected:
 
     virtual void OptimizeExpression(const TScriptView& Script, TByteDynArray& Optimal);
     virtual void OptimizeExpressionItem(const TScriptView& Script, std::size_t& Position,
-                                        std::size_t Term, TOptimizeScriptData& Data);
+                                        const TTermView& Term, TOptimizeScriptData& Data);
     virtual void OptimizeParameterItem(const TScriptView& Script, std::size_t& Position,
-                                       std::size_t Term, TOptimizeParametersData& Data);
+                                       const TTermView& Term, TOptimizeParametersData& Data);
     // True when every parameter became a constant.
     virtual bool OptimizeParameters(const TScriptView& List, TByteDynArray& Optimal);
     // Whether the function item at Position can be replaced by its value; moves Position past
@@ -105,8 +106,8 @@ protected:
                                  TFoldOperand& Operand);
 
     virtual void ExecuteNestedScripts(const TScriptView& Script);
-    virtual void ExecuteItem(const TScriptView& Script, std::size_t& Position, std::size_t Term,
-                             TExecuteData& Data);
+    virtual void ExecuteItem(const TScriptView& Script, std::size_t& Position,
+                             const TTermView& Term, TExecuteData& Data);
     // Evaluates the function item at Position with its operand or parameter list.
     virtual double EvaluateFunction(const TScriptView& Script, std::size_t& Position,
                                     std::int32_t TypeIndex, double LValue);
@@ -127,7 +128,7 @@ private:
                       TTermsBuilder& Out);
     const TFunctionNameIndex& NameIndex();
 
-    void OptimizeTextItem(const TScriptView& Script, std::size_t Position, std::size_t Term,
+    void OptimizeTextItem(const TScriptView& Script, std::size_t Position, const TTermView& Term,
                           TOptimizeScriptData& Data);
 
     const TFunction& FunctionAt(std::int32_t Index) const;
@@ -158,6 +159,9 @@ private:
     std::uint64_t FNameIndexVersion = 0;
     // Functions of prefix chains («sin cos 1») waiting for their operand, of all nested calls.
     std::vector<std::int32_t> FCallChain;
+    // The parameter lists of the calls in progress, and lists kept for reuse.
+    std::deque<TParameters> FParameterLists;
+    std::size_t FParameterListsInUse = 0;
     // The nesting of the script being compiled, optimised or executed.
     int FDepth = 0;
 };

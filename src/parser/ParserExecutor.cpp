@@ -3,6 +3,9 @@
 #include "ParseUtils.h"
 #include "Parser.h"
 
+#include <deque>
+#include <optional>
+
 namespace flowsizer {
 namespace {
 
@@ -23,6 +26,26 @@ private:
     std::size_t size_;
 };
 
+// Lends the parameter list of one call in progress. The lists are kept, so that calls with
+// parameters stop allocating once the evaluator has run for a while.
+class TParameterLease {
+public:
+    TParameterLease(std::deque<TParameters>& lists, std::size_t& inUse) : inUse_(inUse) {
+        if (lists.size() == inUse) {
+            lists.emplace_back();
+        }
+        list_ = &lists[inUse++];
+    }
+    ~TParameterLease() { --inUse_; }
+    TParameterLease(const TParameterLease&) = delete;
+    TParameterLease& operator=(const TParameterLease&) = delete;
+    TParameters& List() { return *list_; }
+
+private:
+    std::size_t& inUse_;
+    TParameters* list_;
+};
+
 } // namespace
 
 double TParser::ExecuteScript(TByteDynArray& Script) {
@@ -34,7 +57,7 @@ double TParser::ExecuteScript(std::span<std::uint8_t> Script) {
     const TScriptView script = ViewScript(Script);
     ExecuteNestedScripts(script);
     TExecuteData data;
-    WalkScript(script, [&](std::size_t& position, std::size_t term) {
+    WalkScript(script, [&](std::size_t& position, const TTermView& term) {
         ExecuteItem(script, position, term, data);
     });
     return data.Total;
@@ -47,7 +70,7 @@ void TParser::ExecuteNestedScripts(const TScriptView& Script) {
     }
 }
 
-void TParser::ExecuteItem(const TScriptView& Script, std::size_t& Position, std::size_t Term,
+void TParser::ExecuteItem(const TScriptView& Script, std::size_t& Position, const TTermView& Term,
                           TExecuteData& Data) {
     switch (ReadInt32(Script.Bytes, Position)) {
     case icNumber:
@@ -55,8 +78,7 @@ void TParser::ExecuteItem(const TScriptView& Script, std::size_t& Position, std:
         Position += kNumberItemSize;
         break;
     case icFunction:
-        Data.Current =
-            EvaluateFunction(Script, Position, TermTypeIndex(Script, Term), Data.Current);
+        Data.Current = EvaluateFunction(Script, Position, Term.TypeIndex, Data.Current);
         break;
     case icText:
         Position = TextItemEnd(Script, Position);
@@ -73,9 +95,8 @@ void TParser::ExecuteItem(const TScriptView& Script, std::size_t& Position, std:
     default:
         RaiseInvalidScript();
     }
-    if (TermFinished(Script, Position, Term)) {
-        Data.Total =
-            TermNegative(Script, Term) ? Data.Total - Data.Current : Data.Total + Data.Current;
+    if (Term.Finished(Position)) {
+        Data.Total = Term.Negative ? Data.Total - Data.Current : Data.Total + Data.Current;
     }
 }
 
@@ -84,8 +105,9 @@ void TParser::ExecuteItem(const TScriptView& Script, std::size_t& Position, std:
 // long chain needs no deep recursion.
 double TParser::EvaluateFunction(const TScriptView& Script, std::size_t& Position,
                                  std::int32_t TypeIndex, double LValue) {
-    const TChainMark mark(FCallChain);
-    TParameters parameters;
+    std::optional<TChainMark> chain;
+    std::optional<TParameterLease> lease;
+    const TParameters* parameters = &kNoParameters;
     double rValue = 0;
     std::int32_t index;
     for (;;) {
@@ -98,7 +120,9 @@ double TParser::EvaluateFunction(const TScriptView& Script, std::size_t& Positio
                 RaiseInvalidScript();
             }
             Position += kCodeSize;
-            ReadParameters(Script, Position, parameters);
+            lease.emplace(FParameterLists, FParameterListsInUse);
+            ReadParameters(Script, Position, lease->List());
+            parameters = &lease->List();
             break;
         }
         if (!function.RequireValue2) {
@@ -109,10 +133,13 @@ double TParser::EvaluateFunction(const TScriptView& Script, std::size_t& Positio
             rValue = ReadRightOperand(Script, Position, code);
             break;
         }
+        if (!chain) {
+            chain.emplace(FCallChain);
+        }
         FCallChain.push_back(index);
     }
-    double value = CallFunction(index, TypeIndex, LValue, rValue, parameters);
-    while (FCallChain.size() > mark.Size()) {
+    double value = CallFunction(index, TypeIndex, LValue, rValue, *parameters);
+    while (chain && FCallChain.size() > chain->Size()) {
         const std::int32_t outer = FCallChain.back();
         FCallChain.pop_back();
         value = CallFunction(outer, TypeIndex, LValue, value, kNoParameters);
@@ -175,8 +202,8 @@ void TParser::ReadParameters(const TScriptView& Script, std::size_t& Position,
     Parameters.clear();
     const TScriptView list = ViewScript(Script.Bytes, Position);
     ExecuteNestedScripts(list);
-    WalkScript(list, [&](std::size_t& position, std::size_t term) {
-        const std::int32_t typeIndex = TermTypeIndex(list, term);
+    WalkScript(list, [&](std::size_t& position, const TTermView& term) {
+        const std::int32_t typeIndex = term.TypeIndex;
         bool numeric = true;
         switch (ReadInt32(list.Bytes, position)) {
         case icNumber:
@@ -203,7 +230,7 @@ void TParser::ReadParameters(const TScriptView& Script, std::size_t& Position,
         default:
             RaiseInvalidScript();
         }
-        if (numeric && TermNegative(list, term)) {
+        if (numeric && term.Negative) {
             Parameters.back().Value = -Parameters.back().Value;
         }
     });

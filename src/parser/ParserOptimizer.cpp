@@ -9,14 +9,13 @@ namespace {
 
 // The result term for the item at Position: a new one for the first item of an input term,
 // otherwise the last one. It takes the input term's sign and type.
-TByteDynArray& ResultTerm(TScripts& items, const TScriptView& script, std::size_t position,
-                          std::size_t term) {
-    if (items.empty() || position - term == kTermHeaderSize) {
+TByteDynArray& ResultTerm(TScripts& items, std::size_t position, const TTermView& term) {
+    if (items.empty() || position - term.Offset == kTermHeaderSize) {
         items.emplace_back(kTermHeaderSize, 0);
     }
     TByteDynArray& out = items.back();
-    PutInt32(out, kTermNegativeOffset, ReadInt32(script.Bytes, term + kTermNegativeOffset));
-    PutInt32(out, kTermTypeIndexOffset, TermTypeIndex(script, term));
+    PutInt32(out, kTermNegativeOffset, term.Negative ? -1 : 0);
+    PutInt32(out, kTermTypeIndexOffset, term.TypeIndex);
     return out;
 }
 
@@ -69,15 +68,15 @@ bool TParser::OptimalScript(std::span<const std::uint8_t> Script) const {
 void TParser::OptimizeExpression(const TScriptView& Script, TByteDynArray& Optimal) {
     const TNestingGuard nesting(FDepth, kMaxScriptDepth, "Invalid script");
     TOptimizeScriptData data;
-    WalkScript(Script, [&](std::size_t& position, std::size_t term) {
+    WalkScript(Script, [&](std::size_t& position, const TTermView& term) {
         OptimizeExpressionItem(Script, position, term, data);
     });
     Optimal = JoinScripts(data.OptimalItems, FDoubleIndex, true);
 }
 
 void TParser::OptimizeExpressionItem(const TScriptView& Script, std::size_t& Position,
-                                     std::size_t Term, TOptimizeScriptData& Data) {
-    TByteDynArray& out = ResultTerm(Data.OptimalItems, Script, Position, Term);
+                                     const TTermView& Term, TOptimizeScriptData& Data) {
+    TByteDynArray& out = ResultTerm(Data.OptimalItems, Position, Term);
     TNumber& number = Data.Number;
     switch (ReadInt32(Script.Bytes, Position)) {
     case icNumber:
@@ -89,8 +88,7 @@ void TParser::OptimizeExpressionItem(const TScriptView& Script, std::size_t& Pos
         TFoldOperand operand;
         if (CanFoldFunction(Script, Position, number.Valid, operand)) {
             std::size_t call = start;
-            number.Value =
-                EvaluateFunction(Script, call, TermTypeIndex(Script, Term), number.Value);
+            number.Value = EvaluateFunction(Script, call, Term.TypeIndex, number.Value);
             number.Valid = true;
         } else {
             FlushNumber(out, number);
@@ -122,7 +120,7 @@ void TParser::OptimizeExpressionItem(const TScriptView& Script, std::size_t& Pos
     default:
         RaiseInvalidScript();
     }
-    if (TermFinished(Script, Position, Term)) {
+    if (Term.Finished(Position)) {
         FlushNumber(out, number);
         FinishTerm(out);
     }
@@ -132,11 +130,11 @@ void TParser::OptimizeExpressionItem(const TScriptView& Script, std::size_t& Pos
 // adds the running value that the previous term left behind. That value is known when the
 // previous result term is a constant (or when there is none: then it is 0), and the text is
 // kept only when it is not, so that the term still follows the same term when it runs.
-void TParser::OptimizeTextItem(const TScriptView& Script, std::size_t Position, std::size_t Term,
-                               TOptimizeScriptData& Data) {
+void TParser::OptimizeTextItem(const TScriptView& Script, std::size_t Position,
+                               const TTermView& Term, TOptimizeScriptData& Data) {
     const TScripts& items = Data.OptimalItems;
     const bool wholeTerm = !Data.Number.Valid && items.back().size() == kTermHeaderSize &&
-                           TermFinished(Script, TextItemEnd(Script, Position), Term);
+                           Term.Finished(TextItemEnd(Script, Position));
     if (!wholeTerm) {
         return;
     }
@@ -212,7 +210,7 @@ bool TParser::CanFoldFunction(const TScriptView& Script, std::size_t& Position, 
 bool TParser::OptimizeParameters(const TScriptView& List, TByteDynArray& Optimal) {
     const TNestingGuard nesting(FDepth, kMaxScriptDepth, "Invalid script");
     TOptimizeParametersData data;
-    WalkScript(List, [&](std::size_t& position, std::size_t term) {
+    WalkScript(List, [&](std::size_t& position, const TTermView& term) {
         OptimizeParameterItem(List, position, term, data);
     });
     Optimal = JoinScripts(data.OptimalItems, FDoubleIndex, false);
@@ -220,8 +218,8 @@ bool TParser::OptimizeParameters(const TScriptView& List, TByteDynArray& Optimal
 }
 
 void TParser::OptimizeParameterItem(const TScriptView& Script, std::size_t& Position,
-                                    std::size_t Term, TOptimizeParametersData& Data) {
-    TByteDynArray& out = ResultTerm(Data.OptimalItems, Script, Position, Term);
+                                    const TTermView& Term, TOptimizeParametersData& Data) {
+    TByteDynArray& out = ResultTerm(Data.OptimalItems, Position, Term);
     switch (ReadInt32(Script.Bytes, Position)) {
     case icNumber:
         WriteNumberItem(out, ReadFloat64(Script.Bytes, Position + kCodeSize));
@@ -232,7 +230,7 @@ void TParser::OptimizeParameterItem(const TScriptView& Script, std::size_t& Posi
         TFoldOperand operand;
         if (CanFoldFunction(Script, Position, false, operand)) {
             std::size_t call = start;
-            WriteNumberItem(out, EvaluateFunction(Script, call, TermTypeIndex(Script, Term), 0));
+            WriteNumberItem(out, EvaluateFunction(Script, call, Term.TypeIndex, 0));
         } else {
             Data.Optimal = false;
             AppendBytes(out, Script.Bytes.subspan(start, Position - start));
@@ -266,7 +264,7 @@ void TParser::OptimizeParameterItem(const TScriptView& Script, std::size_t& Posi
     default:
         RaiseInvalidScript();
     }
-    if (TermFinished(Script, Position, Term)) {
+    if (Term.Finished(Position)) {
         FinishTerm(out);
     }
 }

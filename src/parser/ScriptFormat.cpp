@@ -23,28 +23,6 @@ void PutFloat64(std::span<std::uint8_t> Bytes, std::size_t Offset, double Value)
     std::memcpy(Bytes.data() + Offset, &Value, sizeof Value);
 }
 
-TScriptView ViewScript(std::span<std::uint8_t> Bytes, std::size_t Offset) {
-    if (Offset > Bytes.size() || Bytes.size() - Offset < kScriptHeaderSize) {
-        RaiseInvalidScript();
-    }
-    const std::span<std::uint8_t> bytes = Bytes.subspan(Offset);
-    const std::int32_t size = ReadInt32(bytes, kScriptSizeOffset);
-    const std::int32_t nestedCount = ReadInt32(bytes, kNestedCountOffset);
-    if (size == 0 && nestedCount == 0) {
-        return {bytes.first(kScriptHeaderSize), 0, 0};
-    }
-    if (size < 0 || nestedCount < 0) {
-        RaiseInvalidScript();
-    }
-    TScriptView script{bytes, static_cast<std::size_t>(nestedCount),
-                       static_cast<std::size_t>(size)};
-    if (script.Size < script.TermsStart() || script.Size > bytes.size()) {
-        RaiseInvalidScript();
-    }
-    script.Bytes = bytes.first(script.Size);
-    return script;
-}
-
 TScriptView ViewNestedScript(const TScriptView& Script, std::size_t Entry) {
     const std::int32_t offset = ReadInt32(Script.Bytes, kScriptHeaderSize + 4 * Entry);
     // A nested script lies behind the table, so every level is smaller than the one above.

@@ -75,23 +75,52 @@ struct TScriptView {
 
 // The script whose header starts at Offset of Bytes. Raises "Invalid script" unless the
 // header, its table and its Size fit, or the script is an unfinished one (Size 0, no table).
-TScriptView ViewScript(std::span<std::uint8_t> Bytes, std::size_t Offset = 0);
+inline TScriptView ViewScript(std::span<std::uint8_t> Bytes, std::size_t Offset = 0) {
+    if (Offset > Bytes.size() || Bytes.size() - Offset < kScriptHeaderSize) {
+        RaiseInvalidScript();
+    }
+    const std::span<std::uint8_t> bytes = Bytes.subspan(Offset);
+    const std::int32_t size = ReadInt32(bytes, kScriptSizeOffset);
+    const std::int32_t nestedCount = ReadInt32(bytes, kNestedCountOffset);
+    if (size == 0 && nestedCount == 0) {
+        return {bytes.first(kScriptHeaderSize), 0, 0};
+    }
+    if (size < 0 || nestedCount < 0) {
+        RaiseInvalidScript();
+    }
+    TScriptView script{bytes, static_cast<std::size_t>(nestedCount),
+                       static_cast<std::size_t>(size)};
+    if (script.Size < script.TermsStart() || script.Size > bytes.size()) {
+        RaiseInvalidScript();
+    }
+    script.Bytes = bytes.first(script.Size);
+    return script;
+}
+
 // The script that the NestedOffsets entry Entry of Script points at.
 TScriptView ViewNestedScript(const TScriptView& Script, std::size_t Entry);
 
-inline std::int32_t TermSize(const TScriptView& Script, std::size_t Term) {
-    return ReadInt32(Script.Bytes, Term);
-}
-inline bool TermNegative(const TScriptView& Script, std::size_t Term) {
-    return ReadInt32(Script.Bytes, Term + kTermNegativeOffset) != 0;
-}
-inline std::int32_t TermTypeIndex(const TScriptView& Script, std::size_t Term) {
-    return ReadInt32(Script.Bytes, Term + kTermTypeIndexOffset);
-}
+// The header of a term, read once when the walk reaches it.
+struct TTermView {
+    std::size_t Offset = 0;
+    std::int64_t Size = 0;
+    bool Negative = false; // every value but 0 counts as -1
+    std::int32_t TypeIndex = 0;
 
-// Whether the item that ended at Position finished the term that starts at Term.
-inline bool TermFinished(const TScriptView& Script, std::size_t Position, std::size_t Term) {
-    return static_cast<std::int64_t>(Position - Term) >= TermSize(Script, Term);
+    // Whether the item that ended at Position finished the term.
+    bool Finished(std::size_t Position) const {
+        return static_cast<std::int64_t>(Position - Offset) >= Size;
+    }
+};
+
+// The term whose header starts at Offset of Script.
+inline TTermView ViewTerm(const TScriptView& Script, std::size_t Offset) {
+    if (Offset > Script.Size || Script.Size - Offset < kTermHeaderSize) {
+        RaiseInvalidScript();
+    }
+    return {Offset, ReadInt32(Script.Bytes, Offset),
+            ReadInt32(Script.Bytes, Offset + kTermNegativeOffset) != 0,
+            ReadInt32(Script.Bytes, Offset + kTermTypeIndexOffset)};
 }
 
 // Calls Callback(Position, Term) for the items of every term of Script; the callback moves
@@ -99,12 +128,9 @@ inline bool TermFinished(const TScriptView& Script, std::size_t Position, std::s
 template <class Callback> void WalkScript(const TScriptView& Script, Callback&& callback) {
     std::size_t position = Script.TermsStart();
     while (position < Script.Size) {
-        const std::size_t term = position;
-        if (Script.Size - term < kTermHeaderSize) {
-            RaiseInvalidScript();
-        }
+        const TTermView term = ViewTerm(Script, position);
         position += kTermHeaderSize;
-        while (!TermFinished(Script, position, term)) {
+        while (!term.Finished(position)) {
             callback(position, term);
         }
     }
