@@ -157,6 +157,19 @@ TEST_F(SizeSelectionTest, StepSearchesKeepOneSideOfTheText) {
     }
 }
 
+// 200 steps of 50 mm add up to a little more than 10 m, which still counts as 10 m.
+TEST_F(SizeSelectionTest, GrowingSideIsTriedUpToTenMetres) {
+    StartByVelocity();
+    StepSearch(1, "100x300");
+    Form().Edit("Qedit", "18000"); // 1 m² at 5 m/s
+    Press();
+    EXPECT_EQ(Text("DuctCb"), "100x10000");
+    Form().Edit("Qedit", "18001");
+    Press();
+    EXPECT_EQ(Controls().Notices(), Notices{ErrorBox("Размер не найден: сторона превысила 10 м")});
+    EXPECT_EQ(Text("DuctCb"), "100x10000");
+}
+
 // The message ends the press: the round diameter is written, the rectangle is not, and no
 // recalculation follows (the gravitational pressure of the new height stays unwritten).
 TEST_F(SizeSelectionTest, MissingKeptSideIsReportedByItsMode) {
