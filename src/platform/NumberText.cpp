@@ -6,6 +6,7 @@
 #include "FloatingPoint.h"
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -78,15 +79,18 @@ struct DecimalDigits {
 
 DecimalDigits ToDecimalDigits(double magnitude, int precision) {
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*e", precision - 1, magnitude);
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                                       std::chars_format::scientific, precision - 1);
+    const std::string_view text(buffer, static_cast<std::size_t>(written.ptr - buffer));
+    const std::size_t e = text.find('e');
     DecimalDigits result;
-    const char* p = buffer;
-    for (; *p != 'e'; ++p) {
-        if (IsDigit(*p)) {
-            result.digits += *p;
+    for (const char c : text.substr(0, e)) {
+        if (IsDigit(c)) {
+            result.digits += c;
         }
     }
-    result.exponent = std::atoi(p + 1);
+    std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(),
+                    result.exponent);
     while (result.digits.size() > 1 && result.digits.back() == '0') {
         result.digits.pop_back();
     }
@@ -94,27 +98,37 @@ DecimalDigits ToDecimalDigits(double magnitude, int precision) {
 }
 
 std::string FixedNotation(const DecimalDigits& d, char separator) {
+    std::string text;
     if (d.exponent < 0) {
-        return "0" + std::string(1, separator) +
-               std::string(static_cast<std::size_t>(-d.exponent - 1), '0') + d.digits;
+        text = "0";
+        text += separator;
+        text.append(static_cast<std::size_t>(-d.exponent - 1), '0');
+        text += d.digits;
+        return text;
     }
     const auto integerDigits = static_cast<std::size_t>(d.exponent) + 1;
+    text = d.digits.substr(0, integerDigits);
     if (d.digits.size() <= integerDigits) {
-        return d.digits + std::string(integerDigits - d.digits.size(), '0');
+        text.append(integerDigits - d.digits.size(), '0');
+    } else {
+        text += separator;
+        text.append(d.digits, integerDigits);
     }
-    return d.digits.substr(0, integerDigits) + separator + d.digits.substr(integerDigits);
+    return text;
 }
 
 std::string ScientificNotation(const DecimalDigits& d, int minExponentDigits, char separator) {
     std::string text = d.digits.substr(0, 1);
     if (d.digits.size() > 1) {
-        text += separator + d.digits.substr(1);
+        text += separator;
+        text.append(d.digits, 1);
     }
-    std::string exponent = std::to_string(std::abs(d.exponent));
+    text += d.exponent < 0 ? "E-" : "E";
+    const std::string exponent = std::to_string(std::abs(d.exponent));
     if (static_cast<int>(exponent.size()) < minExponentDigits) {
-        exponent.insert(0, static_cast<std::size_t>(minExponentDigits) - exponent.size(), '0');
+        text.append(static_cast<std::size_t>(minExponentDigits) - exponent.size(), '0');
     }
-    return text + "E" + (d.exponent < 0 ? "-" : "") + exponent;
+    return text + exponent;
 }
 
 std::optional<int> ReadDigits(std::string_view digits, int base, bool negative) {
@@ -213,9 +227,10 @@ std::string FormatGeneral(double value, int precision, int minExponentDigits, ch
     }
     const DecimalDigits d = ToDecimalDigits(std::fabs(value), precision);
     const bool fixed = d.exponent >= -4 && d.exponent < precision;
-    const std::string body =
+    std::string text = value < 0 ? "-" : "";
+    text +=
         fixed ? FixedNotation(d, separator) : ScientificNotation(d, minExponentDigits, separator);
-    return value < 0 ? "-" + body : body;
+    return text;
 }
 
 std::string FormatGeneral(double value, int precision, int minExponentDigits) {
@@ -228,8 +243,9 @@ std::string FormatEqualsKey(double value) {
 
 std::string FormatCatalogueNumber(double value) {
     if (!std::isfinite(value)) {
-        const std::string text = FormatGeneral(value, 15, 0, '.');
-        return std::string(23 - text.size(), ' ') + text;
+        std::string text(23, ' ');
+        const std::string name = FormatGeneral(value, 15, 0, '.');
+        return text.replace(text.size() - name.size(), name.size(), name);
     }
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.14E", std::fabs(value));
@@ -239,8 +255,10 @@ std::string FormatCatalogueNumber(double value) {
     char exponentText[16];
     std::snprintf(exponentText, sizeof exponentText, "%c%04d", exponent < 0 ? '-' : '+',
                   std::abs(exponent));
-    return std::string(value < 0 ? "-" : " ") + mantissaAndExponent.substr(0, e) + "E" +
-           exponentText;
+    std::string text = value < 0 ? "-" : " ";
+    text.append(mantissaAndExponent, 0, e);
+    text += 'E';
+    return text + exponentText;
 }
 
 } // namespace flowsizer
