@@ -95,12 +95,4 @@ void StringGrid::MoveRow(int from, int to) {
     }
 }
 
-int StringGrid::ShownRows() const {
-    int shown = 0;
-    for (int row = 0; row < rowCount(); ++row) {
-        shown += isRowHidden(row) ? 0 : 1;
-    }
-    return shown;
-}
-
 } // namespace flowsizer

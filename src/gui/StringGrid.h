@@ -24,8 +24,6 @@ public:
     void SetRowHeight(int row, int height);
     // Moves the texts of row `from` to row `to`; the rows between shift by one.
     void MoveRow(int from, int to);
-    // The rows not hidden.
-    int ShownRows() const;
 
 private:
     QTableWidgetItem* CellItem(int row, int column);

@@ -20,9 +20,6 @@ public:
     void ShowExpertLayout(bool expert);
     void ShowSettingsColumn(bool shown);
 
-    int ClientWidth() const { return clientWidth_; }
-    int ClientHeight() const { return clientHeight_; }
-
 private:
     QWidget& Named(const char* name) const;
     void ApplyClientSize();

@@ -49,6 +49,14 @@ const ViewCase kCases[] = {
     {"ShowingTheSettingsColumnAgain", "", {"chk_options", "chk_options"}, kDesign},
 };
 
+int ShownRows(const QTableWidget& grid) {
+    int shown = 0;
+    for (int row = 0; row < grid.rowCount(); ++row) {
+        shown += grid.isRowHidden(row) ? 0 : 1;
+    }
+    return shown;
+}
+
 class ViewGeometryTest : public WindowFixture, public testing::WithParamInterface<ViewCase> {};
 
 const char* const kExpertFields[] = {"LLe",       "KMSLe",   "PdopLe",   "tEdit",
@@ -75,7 +83,7 @@ TEST_P(ViewGeometryTest, WindowTakesItsShape) {
     EXPECT_EQ(pages.width(), 467);
 
     const auto& grid = Find<StringGrid>("DuctSG");
-    EXPECT_EQ(grid.ShownRows(), shape.gridRows);
+    EXPECT_EQ(ShownRows(grid), shape.gridRows);
     EXPECT_EQ(grid.rowCount(), 11); // hidden rows keep their contents
     EXPECT_EQ(grid.height(), shape.gridHeight);
     EXPECT_EQ(Find<QWidget>("FindSizesBtn").y(), shape.findButtonTop);
@@ -94,7 +102,9 @@ TEST_P(ViewGeometryTest, WindowTakesItsShape) {
 INSTANTIATE_TEST_SUITE_P(Views, ViewGeometryTest, testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.description); });
 
-TEST_F(WindowFixture, SimplifiedViewShowsTheFirstTabAndExpertViewKeepsGridContents) {
+using ViewRuleTest = WindowFixture;
+
+TEST_F(ViewRuleTest, SimplifiedViewShowsTheFirstTabAndExpertViewKeepsGridContents) {
     TmainForm& window = Start();
     auto& pages = Find<QTabWidget>("pgc_1");
     pages.setCurrentIndex(2);
@@ -105,7 +115,7 @@ TEST_F(WindowFixture, SimplifiedViewShowsTheFirstTabAndExpertViewKeepsGridConten
     ClickBox("UproschCb");
     EXPECT_EQ(pages.currentIndex(), 0);
     ClickBox("UproschCb");
-    EXPECT_EQ(grid.ShownRows(), 11);
+    EXPECT_EQ(ShownRows(grid), 11);
     EXPECT_EQ(grid.CellText(10, 0), lastCaption);
     EXPECT_EQ(window.contentsRect().height(), 580);
 }
