@@ -128,6 +128,14 @@ private:
                       TTermsBuilder& Out);
     const TFunctionNameIndex& NameIndex();
 
+    // Copies the function items from Start to Position that stay in the script, and the
+    // operand at which CanFoldFunction stopped; true when the last of them still takes the
+    // operand that follows.
+    bool KeepCall(const TScriptView& Script, std::size_t Start, std::size_t& Position,
+                  const TFoldOperand& Operand, TByteDynArray& Out);
+    // Writes the operand at Position of a call that stays, folded where it can be.
+    void WriteOperand(const TScriptView& Script, std::size_t& Position, const TTermView& Term,
+                      TByteDynArray& Out);
     void OptimizeTextItem(const TScriptView& Script, std::size_t Position, const TTermView& Term,
                           TOptimizeScriptData& Data);
 

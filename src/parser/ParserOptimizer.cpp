@@ -26,7 +26,7 @@ void FlushNumber(TByteDynArray& out, TNumber& number) {
     }
 }
 
-void WriteOperand(TByteDynArray& out, const TFoldOperand& operand) {
+void WriteFoldOperand(TByteDynArray& out, const TFoldOperand& operand) {
     if (operand.ParameterList) {
         WriteParameterItem(out, operand.Sub);
     } else {
@@ -92,10 +92,8 @@ void TParser::OptimizeExpressionItem(const TScriptView& Script, std::size_t& Pos
             number.Valid = true;
         } else {
             FlushNumber(out, number);
-            AppendBytes(out, Script.Bytes.subspan(start, Position - start));
-            if (!operand.Sub.empty()) {
-                WriteOperand(out, operand);
-                Position += operand.Size;
+            if (KeepCall(Script, start, Position, operand, out)) {
+                WriteOperand(Script, Position, Term, out);
             }
         }
         break;
@@ -207,6 +205,60 @@ bool TParser::CanFoldFunction(const TScriptView& Script, std::size_t& Position, 
     }
 }
 
+bool TParser::KeepCall(const TScriptView& Script, std::size_t Start, std::size_t& Position,
+                       const TFoldOperand& Operand, TByteDynArray& Out) {
+    AppendBytes(Out, Script.Bytes.subspan(Start, Position - Start));
+    if (!Operand.Sub.empty()) {
+        WriteFoldOperand(Out, Operand);
+        Position += Operand.Size;
+        return false;
+    }
+    const std::int32_t last = ReadInt32(Script.Bytes, Position - kFunctionItemSize + kCodeSize);
+    const TFunction& function = FunctionAt(last);
+    return function.ParameterCount <= 0 && function.RequireValue2;
+}
+
+// The operand is a value of its own: it is written at once, so that no function after the
+// call takes it for the value before itself («random 5 div 2 div 2» keeps every item).
+void TParser::WriteOperand(const TScriptView& Script, std::size_t& Position, const TTermView& Term,
+                           TByteDynArray& Out) {
+    for (;;) {
+        switch (ReadInt32(Script.Bytes, Position)) {
+        case icNumber:
+            WriteNumberItem(Out, ReadFloat64(Script.Bytes, Position + kCodeSize));
+            Position += kNumberItemSize;
+            return;
+        case icExpression: {
+            const TScriptView nested = ViewScript(Script.Bytes, Position + kCodeSize);
+            TByteDynArray sub;
+            OptimizeExpression(nested, sub);
+            if (OptimalScript(sub)) {
+                WriteNumberItem(Out, ExecuteScript(sub));
+            } else {
+                WriteNestedItem(Out, sub);
+            }
+            Position += kCodeSize + nested.Size;
+            return;
+        }
+        case icFunction: {
+            const std::size_t start = Position;
+            TFoldOperand operand;
+            if (CanFoldFunction(Script, Position, false, operand)) {
+                std::size_t call = start;
+                WriteNumberItem(Out, EvaluateFunction(Script, call, Term.TypeIndex, 0));
+                return;
+            }
+            if (!KeepCall(Script, start, Position, operand, Out)) {
+                return;
+            }
+            break;
+        }
+        default:
+            RaiseInvalidScript();
+        }
+    }
+}
+
 bool TParser::OptimizeParameters(const TScriptView& List, TByteDynArray& Optimal) {
     const TNestingGuard nesting(FDepth, kMaxScriptDepth, "Invalid script");
     TOptimizeParametersData data;
@@ -233,10 +285,8 @@ void TParser::OptimizeParameterItem(const TScriptView& Script, std::size_t& Posi
             WriteNumberItem(out, EvaluateFunction(Script, call, Term.TypeIndex, 0));
         } else {
             Data.Optimal = false;
-            AppendBytes(out, Script.Bytes.subspan(start, Position - start));
-            if (!operand.Sub.empty()) {
-                WriteOperand(out, operand);
-                Position += operand.Size;
+            if (KeepCall(Script, start, Position, operand, out)) {
+                WriteOperand(Script, Position, Term, out);
             }
         }
         break;

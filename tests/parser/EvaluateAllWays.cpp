@@ -23,13 +23,14 @@ double EvaluateAllWays(TParser& Parser, std::string_view Text, bool Constant) {
     TByteDynArray optimal;
     Parser.OptimizeScript(script, optimal);
     Decode(optimal);
-    const double optimised = Parser.ExecuteScript(optimal);
     TByteDynArray twice = optimal;
     Parser.OptimizeScript(twice);
+    // Compared before the execution that writes the values of the brackets into them.
+    EXPECT_EQ(twice, optimal) << Text << ": a second optimisation changed the script";
+    const double optimised = Parser.ExecuteScript(optimal);
     EXPECT_TRUE(SameValue(value, again)) << Text << ": " << value << " then " << again;
     EXPECT_TRUE(SameValue(value, optimised))
         << Text << ": " << value << ", optimised " << optimised;
-    EXPECT_EQ(twice, optimal) << Text << ": a second optimisation changed the script";
     if (Constant) {
         EXPECT_TRUE(Parser.OptimalScript(optimal)) << Text << " did not fold to a constant";
     }

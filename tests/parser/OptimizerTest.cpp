@@ -109,6 +109,21 @@ TEST(Optimizer, FoldsWhatParameterListsAndBracketsMakeConstant) {
     EXPECT_EQ(bracketItems[2].number, 2);
 }
 
+TEST(Optimizer, TheOperandOfACallThatStaysIsNotTheValueBeforeTheNextOperator) {
+    TMathParser parser;
+    for (const std::string_view text :
+         {"random 10*2*3", "(random 5) div 2 div 2", "2*sin random 5*3", "random 2 shl 3 shl 4"}) {
+        const TByteDynArray compiled = Compile(parser, text);
+        EXPECT_EQ(Optimized(parser, text), compiled) << text;
+    }
+    // Folded operands are written where they stand.
+    const DecodedScript script = Decode(Optimized(parser, "random (1+1) * (2+2)"));
+    const auto& items = script.terms.at(0).items;
+    ASSERT_EQ(items.size(), 4u);
+    EXPECT_EQ(items[1].number, 2);
+    EXPECT_EQ(items[3].number, 4);
+}
+
 TEST(Optimizer, OptimisingAgainChangesNothing) {
     TMathParser parser;
     for (const std::string_view text :

@@ -1,0 +1,113 @@
+// libFuzzer target: every input is an expression that goes through compile, execute, execute
+// again, optimise, execute, optimise again. Both executions of a script must agree, the
+// optimised value must agree with the compiled one (two NaNs agree), an error must come out
+// of both or of neither, and optimising twice must change nothing.
+#include "parser/MathParser.h"
+#include "platform/Errors.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string_view>
+
+namespace flowsizer {
+namespace {
+
+// A value, or the message of the error raised instead.
+struct Outcome {
+    std::optional<double> value;
+    std::string error;
+};
+
+[[noreturn]] void Fail(std::string_view text, const char* what) {
+    std::fprintf(stderr, "%s for the expression:\n%.*s\n", what, static_cast<int>(text.size()),
+                 text.data());
+    std::abort();
+}
+
+bool Agree(const Outcome& a, const Outcome& b) {
+    if (!a.value || !b.value) {
+        return !a.value && !b.value;
+    }
+    return *a.value == *b.value || (std::isnan(*a.value) && std::isnan(*b.value));
+}
+
+Outcome Execute(TParser& parser, TByteDynArray& script) {
+    try {
+        return {parser.ExecuteScript(script), {}};
+    } catch (const Exception& e) {
+        return {std::nullopt, e.what()};
+    }
+}
+
+// The random functions give fixed values, so that the optimiser's folds and the executor
+// see the same numbers; "random" is not folded, so its draws are counted.
+void MakeRandomFunctionsFixed(TMathParser& parser, int& randomDraws) {
+    parser.SetOnFunction([&parser, &randomDraws](std::int32_t function, std::int32_t, double& value,
+                                                 double, double, const TParameters& parameters,
+                                                 bool& done) {
+        if (function == parser.RandomIndex()) {
+            ++randomDraws;
+            value = 0;
+            done = true;
+        } else if (function == parser.RandGIndex() || function == parser.RandomRangeIndex() ||
+                   function == parser.RandomFromIndex()) {
+            value = parameters.empty() ? 0 : parameters.front().Value;
+            done = true;
+        }
+    });
+}
+
+// One evaluator for the whole run, as the window keeps one: its tables stay as they are and
+// nothing else survives an input.
+TMathParser& Parser(int& randomDraws) {
+    static TMathParser parser;
+    static const bool fixed = (MakeRandomFunctionsFixed(parser, randomDraws), true);
+    (void)fixed;
+    return parser;
+}
+
+void Check(std::string_view text) {
+    static int randomDraws = 0;
+    TMathParser& parser = Parser(randomDraws);
+    randomDraws = 0;
+    TByteDynArray script;
+    try {
+        parser.StringToScript(text, script);
+    } catch (const Exception&) {
+        return;
+    }
+    const Outcome compiled = Execute(parser, script);
+    if (!Agree(compiled, Execute(parser, script))) {
+        Fail(text, "a second execution disagrees");
+    }
+    TByteDynArray optimal;
+    Outcome optimised;
+    try {
+        parser.OptimizeScript(script, optimal);
+        // Before the execution that fills in the values of the brackets.
+        TByteDynArray twice = optimal;
+        parser.OptimizeScript(twice);
+        if (twice != optimal) {
+            Fail(text, "a second optimisation changes the script");
+        }
+        optimised = Execute(parser, optimal);
+    } catch (const Exception& e) {
+        optimised = {std::nullopt, e.what()};
+    }
+    const bool bothFailed = !compiled.value && !optimised.value;
+    const bool reordered = randomDraws > 0; // sums with a draw may add their terms in another order
+    if (!bothFailed && !(reordered && compiled.value && optimised.value) &&
+        !Agree(compiled, optimised)) {
+        Fail(text, "the optimised script disagrees");
+    }
+}
+
+} // namespace
+} // namespace flowsizer
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    flowsizer::Check({reinterpret_cast<const char*>(data), size});
+    return 0;
+}

@@ -1,0 +1,32 @@
+// Inputs that the fuzzer found; each must now pass every check the fuzzer makes.
+#include "EvaluateAllWays.h"
+#include "parser/MathParser.h"
+
+#include <gtest/gtest.h>
+
+namespace flowsizer {
+namespace {
+
+using testing_support::EvaluateAllWays;
+
+TEST(FuzzFindings, ExpressionsThatEvaluate) {
+    TMathParser parser;
+    const struct {
+        std::string_view text;
+        double value;
+        bool constant;
+    } cases[] = {
+        // An empty parameter becomes a bracket without terms, which is not a constant; a
+        // second optimisation must not see the values that executing left in the brackets.
+        {"max[(max[(max[(1);\x1c]);0]);0]", 1, false},
+        // The operand of a call that stays («shl 64» after a standard deviation that cannot be
+        // folded) was taken for the value before the next «shl».
+        {"stddev[3;7; ; 1;] shl64 shl64", 0, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(EvaluateAllWays(parser, c.text, c.constant), c.value) << c.text;
+    }
+}
+
+} // namespace
+} // namespace flowsizer
