@@ -124,7 +124,7 @@ private:
 
     void CompileTerm(std::string_view Part, bool ParameterList, TScripts& Scripts,
                      TTermsBuilder& Out);
-    void CompileToken(std::string_view Token, TSequenceState& State, const TScripts& Scripts,
+    void CompileToken(std::string_view Token, TSequenceState& State, TScripts& Scripts,
                       TTermsBuilder& Out);
     const TFunctionNameIndex& NameIndex();
 

@@ -16,18 +16,19 @@ bool ContainsInvalidChars(std::string_view text) {
 }
 
 // A reference "{n}" or "{#n}" that stands for a compiled bracket, with its "{" and "#"
-// already taken off Rest: reads n and takes it and the "}" off Rest too.
-std::size_t ReadReference(std::string_view& Rest, const TScripts& Scripts) {
+// already taken off Rest: reads n and takes it and the "}" off Rest too. Every compiled
+// bracket is referred to once, so its script is handed over and its place left empty.
+TByteDynArray TakeReferencedScript(std::string_view& Rest, TScripts& Scripts) {
     const std::size_t close = Rest.find(BraceChars[btEnd]);
     std::size_t n = 0;
     const auto [end, error] =
         std::from_chars(Rest.data(), Rest.data() + std::min(close, Rest.size()), n);
     if (close == Rest.npos || error != std::errc() || end != Rest.data() + close ||
-        n >= Scripts.size()) {
+        n >= Scripts.size() || Scripts[n].empty()) {
         RaiseParseErrorFmt("Unknown identifier: \"%s\"", {Rest});
     }
     Rest.remove_prefix(close + 1);
-    return n;
+    return std::move(Scripts[n]);
 }
 
 } // namespace
@@ -115,14 +116,14 @@ void TParser::CompileTerm(std::string_view Part, bool ParameterList, TScripts& S
     PutInt32(Out.Terms, termStart + kTermTypeIndexOffset, typeIndex);
 }
 
-void TParser::CompileToken(std::string_view Token, TSequenceState& State, const TScripts& Scripts,
+void TParser::CompileToken(std::string_view Token, TSequenceState& State, TScripts& Scripts,
                            TTermsBuilder& Out) {
     std::string_view rest = Token;
     const std::int32_t function = FindFunctionPrefix(NameIndex(), rest);
     if (function >= 0 && function == FBracesIndex) {
         const bool isList = StartsWithText("#", rest, true);
         CheckSequence(State, isList ? ikParameters : ikGroup);
-        const TByteDynArray& sub = Scripts[ReadReference(rest, Scripts)];
+        const TByteDynArray sub = TakeReferencedScript(rest, Scripts);
         if (isList) {
             WriteParameterItem(Out.Terms, sub);
         } else {
