@@ -1,8 +1,8 @@
 // Reading catalogue files: line rules, end-of-file rules, errors and file names.
-#include "SeparatorGuard.h"
 #include "TempFolder.h"
 #include "catalog/CatalogueFile.h"
 #include "platform/Errors.h"
+#include "support/SeparatorGuard.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,8 @@
 #include "platform/DecimalSeparators.h"
 #include "platform/Errors.h"
 
+#include "support/SeparatorGuard.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -10,17 +12,6 @@
 
 namespace flowsizer {
 namespace {
-
-class SeparatorGuard {
-public:
-    explicit SeparatorGuard(char separator) : saved_(UserDecimalSeparator()) {
-        SetUserDecimalSeparator(separator);
-    }
-    ~SeparatorGuard() { SetUserDecimalSeparator(saved_); }
-
-private:
-    char saved_;
-};
 
 constexpr bool kMm = true;
 constexpr bool kMetres = false;

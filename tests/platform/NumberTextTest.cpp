@@ -3,6 +3,8 @@
 #include "platform/DecimalSeparators.h"
 #include "platform/Errors.h"
 
+#include "support/SeparatorGuard.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,17 +13,6 @@
 
 namespace flowsizer {
 namespace {
-
-class SeparatorGuard {
-public:
-    explicit SeparatorGuard(char separator) : saved_(UserDecimalSeparator()) {
-        SetUserDecimalSeparator(separator);
-    }
-    ~SeparatorGuard() { SetUserDecimalSeparator(saved_); }
-
-private:
-    char saved_;
-};
 
 struct ReadCase {
     const char* pointText; // the same text with "," in place of "." is tried under ","
