@@ -188,10 +188,6 @@ std::int32_t AddScript(TScripts& Scripts, TByteDynArray Script) {
     return LastPosition(Scripts.size());
 }
 
-void FreeScripts(TScripts& Scripts) {
-    Scripts.clear();
-}
-
 std::int32_t AddFunction(TFunctions& List, const TFunction& F) {
     List.push_back(F);
     return LastPosition(List.size());

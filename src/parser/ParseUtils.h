@@ -92,7 +92,6 @@ std::int64_t Factorial(std::int16_t N);
 std::int32_t AddString(std::vector<std::string>& List, std::string S);
 bool DeleteString(std::vector<std::string>& List, std::int32_t Index);
 std::int32_t AddScript(TScripts& Scripts, TByteDynArray Script);
-void FreeScripts(TScripts& Scripts);
 std::int32_t AddFunction(TFunctions& List, const TFunction& F);
 std::int32_t AddType(TTypes& List, const TType& T);
 std::int32_t AddParameter(TParameters& Params, std::int32_t TypeIndex, double Value);

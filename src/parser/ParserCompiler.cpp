@@ -68,7 +68,7 @@ void TParser::CompileText(std::string_view Text, TByteDynArray& Script, bool Par
                     });
     const auto& separators = ParameterList ? ParameterSeparators : TermSeparators;
     TTermsBuilder out;
-    // Each character makes at most one item of up to 12 bytes.
+    // Room for one number item per character saves most of the growing.
     out.Terms.reserve(kNumberItemSize * text.size());
     for (const std::string_view part : SplitText(text, separators, true)) {
         CompileTerm(part, ParameterList, Scripts, out);
