@@ -1,8 +1,9 @@
 // libFuzzer target: every input is an expression that goes through compile, execute, execute
-// again, optimise, execute, optimise again. Both executions of a script must agree, the
+// again, optimise, optimise again, execute. Both executions of a script must agree, the
 // optimised value must agree with the compiled one (two NaNs agree), an error must come out
 // of both or of neither, and optimising twice must change nothing.
 #include "parser/MathParser.h"
+#include "platform/DecimalSeparators.h"
 #include "platform/Errors.h"
 
 #include <cmath>
@@ -68,10 +69,21 @@ TMathParser& Parser(int& randomDraws) {
     return parser;
 }
 
-void Check(std::string_view text) {
+// An input that starts with a byte below 8 sets the mode with it: bit 0 makes the decimal
+// separator a comma, bit 1 turns the zero-divide guards off.
+std::string_view TakeMode(std::string_view text, TMathParser& parser) {
+    const bool mode = !text.empty() && static_cast<unsigned char>(text.front()) < 8;
+    const unsigned bits = mode ? static_cast<unsigned char>(text.front()) : 0;
+    SetUserDecimalSeparator((bits & 1) != 0 ? ',' : '.');
+    parser.SetExceptionTypes((bits & 2) != 0 ? TExceptionTypes{} : TExceptionTypes{etZeroDivide});
+    return mode ? text.substr(1) : text;
+}
+
+void Check(std::string_view input) {
     static int randomDraws = 0;
     TMathParser& parser = Parser(randomDraws);
     randomDraws = 0;
+    const std::string_view text = TakeMode(input, parser);
     TByteDynArray script;
     try {
         parser.StringToScript(text, script);
