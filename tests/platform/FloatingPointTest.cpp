@@ -55,6 +55,18 @@ TEST_F(FloatingPointTest, AConversionInBetweenClearsTheFault) {
         << "an infinity with no pending fault passes through";
 }
 
+// The evaluator computes some functions in extended precision, whose faults the
+// other floating-point unit keeps.
+TEST_F(FloatingPointTest, ExtendedPrecisionFaultsCountAndAreClearedToo) {
+    const long double zero = ReadNumber("0");
+    const long double first = 1.0L / zero;
+    EXPECT_THROW(RoundDecimals(1, 1), EZeroDivide);
+    const long double second = 1.0L / zero;
+    EXPECT_EQ(ReadNumber("1"), 1.0);
+    EXPECT_NO_THROW(RoundDecimals(1, 1));
+    EXPECT_EQ(first, second);
+}
+
 TEST_F(FloatingPointTest, RaisesEachKindOfPendingFault) {
     const double zero = ReadNumber("0");
     const double huge = ReadNumber("1e308");
