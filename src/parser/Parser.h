@@ -140,6 +140,9 @@ private:
                           TOptimizeScriptData& Data);
 
     const TFunction& FunctionAt(std::int32_t Index) const;
+    // Reads the parameter list that follows the function item of Index and calls it.
+    double CallWithParameters(const TScriptView& Script, std::size_t& Position, std::int32_t Index,
+                              std::int32_t TypeIndex, double LValue);
     double ReadRightOperand(const TScriptView& Script, std::size_t& Position, std::int32_t Code);
     double CallFunction(std::int32_t Index, std::int32_t TypeIndex, double LValue, double RValue,
                         const TParameters& Parameters);

@@ -4,7 +4,6 @@
 #include "Parser.h"
 
 #include <deque>
-#include <optional>
 
 namespace flowsizer {
 namespace {
@@ -66,7 +65,7 @@ double TParser::ExecuteScript(std::span<std::uint8_t> Script) {
 void TParser::ExecuteNestedScripts(const TScriptView& Script) {
     for (std::size_t entry = 0; entry < Script.NestedCount; ++entry) {
         const TScriptView nested = ViewNestedScript(Script, entry);
-        PutFloat64(nested.Bytes, kCachedValueOffset, ExecuteScript(nested.Bytes));
+        StoreCachedValue(nested, ExecuteScript(nested.Bytes));
     }
 }
 
@@ -105,46 +104,47 @@ void TParser::ExecuteItem(const TScriptView& Script, std::size_t& Position, cons
 // long chain needs no deep recursion.
 double TParser::EvaluateFunction(const TScriptView& Script, std::size_t& Position,
                                  std::int32_t TypeIndex, double LValue) {
-    std::optional<TChainMark> chain;
-    std::optional<TParameterLease> lease;
-    const TParameters* parameters = &kNoParameters;
-    double rValue = 0;
-    std::int32_t index;
+    const TChainMark chain(FCallChain);
+    double value;
     for (;;) {
+        std::int32_t index;
         if (!ReadFunctionItem(Script, Position, index)) {
             RaiseInvalidScript();
         }
         const TFunction& function = FunctionAt(index);
         if (function.ParameterCount > 0) {
-            if (ReadInt32(Script.Bytes, Position) != icParameters) {
-                RaiseInvalidScript();
-            }
-            Position += kCodeSize;
-            lease.emplace(FParameterLists, FParameterListsInUse);
-            ReadParameters(Script, Position, lease->List());
-            parameters = &lease->List();
+            value = CallWithParameters(Script, Position, index, TypeIndex, LValue);
             break;
         }
         if (!function.RequireValue2) {
+            value = CallFunction(index, TypeIndex, LValue, 0, kNoParameters);
             break;
         }
         const std::int32_t code = ReadInt32(Script.Bytes, Position);
         if (code != icFunction) {
-            rValue = ReadRightOperand(Script, Position, code);
+            value = CallFunction(index, TypeIndex, LValue, ReadRightOperand(Script, Position, code),
+                                 kNoParameters);
             break;
-        }
-        if (!chain) {
-            chain.emplace(FCallChain);
         }
         FCallChain.push_back(index);
     }
-    double value = CallFunction(index, TypeIndex, LValue, rValue, *parameters);
-    while (chain && FCallChain.size() > chain->Size()) {
+    while (FCallChain.size() > chain.Size()) {
         const std::int32_t outer = FCallChain.back();
         FCallChain.pop_back();
         value = CallFunction(outer, TypeIndex, LValue, value, kNoParameters);
     }
     return value;
+}
+
+double TParser::CallWithParameters(const TScriptView& Script, std::size_t& Position,
+                                   std::int32_t Index, std::int32_t TypeIndex, double LValue) {
+    if (ReadInt32(Script.Bytes, Position) != icParameters) {
+        RaiseInvalidScript();
+    }
+    Position += kCodeSize;
+    TParameterLease lease(FParameterLists, FParameterListsInUse);
+    ReadParameters(Script, Position, lease.List());
+    return CallFunction(Index, TypeIndex, LValue, 0, lease.List());
 }
 
 double TParser::ReadRightOperand(const TScriptView& Script, std::size_t& Position,

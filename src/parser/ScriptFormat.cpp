@@ -23,15 +23,6 @@ void PutFloat64(std::span<std::uint8_t> Bytes, std::size_t Offset, double Value)
     std::memcpy(Bytes.data() + Offset, &Value, sizeof Value);
 }
 
-TScriptView ViewNestedScript(const TScriptView& Script, std::size_t Entry) {
-    const std::int32_t offset = ReadInt32(Script.Bytes, kScriptHeaderSize + 4 * Entry);
-    // A nested script lies behind the table, so every level is smaller than the one above.
-    if (offset < 0 || static_cast<std::size_t>(offset) < Script.TermsStart()) {
-        RaiseInvalidScript();
-    }
-    return ViewScript(Script.Bytes, static_cast<std::size_t>(offset));
-}
-
 std::size_t TextItemEnd(const TScriptView& Script, std::size_t Position) {
     const std::int32_t count = ReadInt32(Script.Bytes, Position + kCodeSize);
     const std::size_t start = Position + kTextItemHeaderSize;

@@ -41,23 +41,36 @@ inline constexpr std::size_t kTextItemHeaderSize = 8;
 
 [[noreturn]] void RaiseInvalidScript();
 
-// Reads that raise "Invalid script" instead of reaching past the bytes.
-inline std::int32_t ReadInt32(std::span<const std::uint8_t> Bytes, std::size_t Offset) {
-    if (Offset > Bytes.size() || Bytes.size() - Offset < sizeof(std::int32_t)) {
+// The address of Offset in Bytes after checking that Count bytes from there lie within them;
+// raises "Invalid script" otherwise. One check covers every field of an item.
+inline const std::uint8_t* CheckedAt(std::span<const std::uint8_t> Bytes, std::size_t Offset,
+                                     std::size_t Count) {
+    if (Offset > Bytes.size() || Bytes.size() - Offset < Count) {
         RaiseInvalidScript();
     }
+    return Bytes.data() + Offset;
+}
+
+// Loads from an address that CheckedAt has vouched for.
+inline std::int32_t LoadInt32(const std::uint8_t* At) {
     std::int32_t value;
-    std::memcpy(&value, Bytes.data() + Offset, sizeof value);
+    std::memcpy(&value, At, sizeof value);
     return value;
 }
 
-inline double ReadFloat64(std::span<const std::uint8_t> Bytes, std::size_t Offset) {
-    if (Offset > Bytes.size() || Bytes.size() - Offset < sizeof(double)) {
-        RaiseInvalidScript();
-    }
+inline double LoadFloat64(const std::uint8_t* At) {
     double value;
-    std::memcpy(&value, Bytes.data() + Offset, sizeof value);
+    std::memcpy(&value, At, sizeof value);
     return value;
+}
+
+// Reads that raise "Invalid script" instead of reaching past the bytes.
+inline std::int32_t ReadInt32(std::span<const std::uint8_t> Bytes, std::size_t Offset) {
+    return LoadInt32(CheckedAt(Bytes, Offset, sizeof(std::int32_t)));
+}
+
+inline double ReadFloat64(std::span<const std::uint8_t> Bytes, std::size_t Offset) {
+    return LoadFloat64(CheckedAt(Bytes, Offset, sizeof(double)));
 }
 
 void PutInt32(std::span<std::uint8_t> Bytes, std::size_t Offset, std::int32_t Value);
@@ -76,12 +89,10 @@ struct TScriptView {
 // The script whose header starts at Offset of Bytes. Raises "Invalid script" unless the
 // header, its table and its Size fit, or the script is an unfinished one (Size 0, no table).
 inline TScriptView ViewScript(std::span<std::uint8_t> Bytes, std::size_t Offset = 0) {
-    if (Offset > Bytes.size() || Bytes.size() - Offset < kScriptHeaderSize) {
-        RaiseInvalidScript();
-    }
+    const std::uint8_t* header = CheckedAt(Bytes, Offset, kScriptHeaderSize);
     const std::span<std::uint8_t> bytes = Bytes.subspan(Offset);
-    const std::int32_t size = ReadInt32(bytes, kScriptSizeOffset);
-    const std::int32_t nestedCount = ReadInt32(bytes, kNestedCountOffset);
+    const std::int32_t size = LoadInt32(header + kScriptSizeOffset);
+    const std::int32_t nestedCount = LoadInt32(header + kNestedCountOffset);
     if (size == 0 && nestedCount == 0) {
         return {bytes.first(kScriptHeaderSize), 0, 0};
     }
@@ -98,7 +109,19 @@ inline TScriptView ViewScript(std::span<std::uint8_t> Bytes, std::size_t Offset 
 }
 
 // The script that the NestedOffsets entry Entry of Script points at.
-TScriptView ViewNestedScript(const TScriptView& Script, std::size_t Entry);
+inline TScriptView ViewNestedScript(const TScriptView& Script, std::size_t Entry) {
+    const std::int32_t offset = ReadInt32(Script.Bytes, kScriptHeaderSize + 4 * Entry);
+    // A nested script lies behind the table, so every level is smaller than the one above.
+    if (offset < 0 || static_cast<std::size_t>(offset) < Script.TermsStart()) {
+        RaiseInvalidScript();
+    }
+    return ViewScript(Script.Bytes, static_cast<std::size_t>(offset));
+}
+
+// Every view holds at least a header, so the CachedValue is always within its bytes.
+inline void StoreCachedValue(const TScriptView& Script, double Value) {
+    std::memcpy(Script.Bytes.data() + kCachedValueOffset, &Value, sizeof Value);
+}
 
 // The header of a term, read once when the walk reaches it.
 struct TTermView {
@@ -115,12 +138,9 @@ struct TTermView {
 
 // The term whose header starts at Offset of Script.
 inline TTermView ViewTerm(const TScriptView& Script, std::size_t Offset) {
-    if (Offset > Script.Size || Script.Size - Offset < kTermHeaderSize) {
-        RaiseInvalidScript();
-    }
-    return {Offset, ReadInt32(Script.Bytes, Offset),
-            ReadInt32(Script.Bytes, Offset + kTermNegativeOffset) != 0,
-            ReadInt32(Script.Bytes, Offset + kTermTypeIndexOffset)};
+    const std::uint8_t* header = CheckedAt(Script.Bytes, Offset, kTermHeaderSize);
+    return {Offset, LoadInt32(header), LoadInt32(header + kTermNegativeOffset) != 0,
+            LoadInt32(header + kTermTypeIndexOffset)};
 }
 
 // Calls Callback(Position, Term) for the items of every term of Script; the callback moves
