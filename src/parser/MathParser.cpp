@@ -40,14 +40,13 @@ void TMathParser::CheckParameters(const TParameters& Parameters, std::int32_t Pa
     }
 }
 
+// The library table leaves out the positions of the operators, so these go to the inherited
+// DefaultFunction just as if it had been asked first.
 void TMathParser::DefaultFunction(std::int32_t Index, double& Value, double LValue, double RValue,
                                   const TParameters& Parameters, bool& Done) {
-    TParser::DefaultFunction(Index, Value, LValue, RValue, Parameters, Done);
-    if (Done) {
-        return;
-    }
     const TLibraryFunction* function = LibraryFunctionAt(Index);
     if (function == nullptr) {
+        TParser::DefaultFunction(Index, Value, LValue, RValue, Parameters, Done);
         return;
     }
     if (function->ParameterCount > 0) {
@@ -57,26 +56,30 @@ void TMathParser::DefaultFunction(std::int32_t Index, double& Value, double LVal
     Done = true;
 }
 
-// A position belongs to the first library function, in registration order, whose index
-// variable holds it.
 const TLibraryFunction* TMathParser::LibraryFunctionAt(std::int32_t Index) {
-    const std::span<const TLibraryFunction> library = Library();
     if (FLibraryAtVersion != FunctionsVersion()) {
-        FLibraryAt.assign(Functions().size(), -1);
-        for (std::size_t k = 0; k < library.size(); ++k) {
-            const std::int32_t position = this->*library[k].Index;
-            if (position >= 0 && static_cast<std::size_t>(position) < FLibraryAt.size() &&
-                FLibraryAt[static_cast<std::size_t>(position)] < 0) {
-                FLibraryAt[static_cast<std::size_t>(position)] = static_cast<std::int16_t>(k);
-            }
-        }
-        FLibraryAtVersion = FunctionsVersion();
+        RebuildLibraryAt();
     }
     if (Index < 0 || static_cast<std::size_t>(Index) >= FLibraryAt.size()) {
         return nullptr;
     }
     const std::int16_t k = FLibraryAt[static_cast<std::size_t>(Index)];
-    return k < 0 ? nullptr : &library[static_cast<std::size_t>(k)];
+    return k < 0 ? nullptr : &Library()[static_cast<std::size_t>(k)];
+}
+
+// A position belongs to the first library function, in registration order, whose index
+// variable holds it, unless it is an operator's.
+void TMathParser::RebuildLibraryAt() {
+    const std::span<const TLibraryFunction> library = Library();
+    FLibraryAt.assign(Functions().size(), -1);
+    for (std::size_t k = 0; k < library.size(); ++k) {
+        const std::int32_t position = this->*library[k].Index;
+        if (position >= 0 && static_cast<std::size_t>(position) < FLibraryAt.size() &&
+            FLibraryAt[static_cast<std::size_t>(position)] < 0 && !IsOperator(position)) {
+            FLibraryAt[static_cast<std::size_t>(position)] = static_cast<std::int16_t>(k);
+        }
+    }
+    FLibraryAtVersion = FunctionsVersion();
 }
 
 } // namespace flowsizer

@@ -136,6 +136,7 @@ private:
     static std::span<const TLibraryFunction> Library();
     // The library function at a position of the function table, or null.
     const TLibraryFunction* LibraryFunctionAt(std::int32_t Index);
+    void RebuildLibraryAt();
 
     std::int32_t FDivIndex = -1;
     std::int32_t FModIndex = -1;
@@ -223,8 +224,8 @@ private:
     std::string FText;
     TExceptionTypes FExceptionTypes{etZeroDivide};
     TByteDynArray FScript;
-    // For every position of the function table, the library function there (or -1); rebuilt
-    // when the table changes.
+    // For every position of the function table, the library function there (or -1, also for
+    // an operator's position); rebuilt when the table changes.
     std::vector<std::int16_t> FLibraryAt;
     std::uint64_t FLibraryAtVersion = 0;
 };

@@ -199,7 +199,7 @@ std::int32_t AddType(TTypes& List, const TType& T) {
 }
 
 std::int32_t AddParameter(TParameters& Params, std::int32_t TypeIndex, double Value) {
-    Params.push_back({TypeIndex, Value, {}});
+    Params.emplace_back(TypeIndex, Value);
     return LastPosition(Params.size());
 }
 

@@ -4,6 +4,7 @@
 #include "IntegerRounding.h"
 
 #include <bit>
+#include <utility>
 
 namespace flowsizer {
 namespace {
@@ -65,26 +66,65 @@ TParser::TParser() {
 
 void TParser::DefaultFunction(std::int32_t Index, double& Value, double LValue, double RValue,
                               const TParameters&, bool& Done) {
-    if (Index == FMultiplyIndex) {
+    switch (OperatorAt(Index)) {
+    case TOperator::Multiply:
         Value = LValue * RValue;
-    } else if (Index == FDivideIndex) {
+        break;
+    case TOperator::Divide:
         Value = LValue / RValue;
-    } else if (Index == FNotIndex) {
+        break;
+    case TOperator::Not:
         Value = static_cast<double>(~RoundToInt64(RValue));
-    } else if (Index == FAndIndex) {
+        break;
+    case TOperator::And:
         Value = static_cast<double>(RoundToInt64(LValue) & RoundToInt64(RValue));
-    } else if (Index == FOrIndex) {
+        break;
+    case TOperator::Or:
         Value = static_cast<double>(RoundToInt64(LValue) | RoundToInt64(RValue));
-    } else if (Index == FXorIndex) {
+        break;
+    case TOperator::Xor:
         Value = static_cast<double>(RoundToInt64(LValue) ^ RoundToInt64(RValue));
-    } else if (Index == FShlIndex) {
+        break;
+    case TOperator::Shl:
         Value = ShiftLeft(LValue, RValue);
-    } else if (Index == FShrIndex) {
+        break;
+    case TOperator::Shr:
         Value = ShiftRight(LValue, RValue);
-    } else {
+        break;
+    case TOperator::None:
         return;
     }
     Done = true;
+}
+
+// The first index variable, in the order of the table above, that holds Index decides.
+TParser::TOperator TParser::OperatorOf(std::int32_t Index) const {
+    const std::pair<std::int32_t, TOperator> operators[] = {
+        {FMultiplyIndex, TOperator::Multiply},
+        {FDivideIndex, TOperator::Divide},
+        {FNotIndex, TOperator::Not},
+        {FAndIndex, TOperator::And},
+        {FOrIndex, TOperator::Or},
+        {FXorIndex, TOperator::Xor},
+        {FShlIndex, TOperator::Shl},
+        {FShrIndex, TOperator::Shr},
+    };
+    for (const auto& [index, op] : operators) {
+        if (Index == index) {
+            return op;
+        }
+    }
+    return TOperator::None;
+}
+
+// Every call of a function asks; the comparisons with the eight index variables are done once
+// per version of the function table instead.
+void TParser::RebuildOperatorAt() {
+    FOperatorAt.resize(Functions().size());
+    for (std::size_t position = 0; position < FOperatorAt.size(); ++position) {
+        FOperatorAt[position] = OperatorOf(static_cast<std::int32_t>(position));
+    }
+    FOperatorAtVersion = FunctionsVersion();
 }
 
 } // namespace flowsizer

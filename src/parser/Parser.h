@@ -8,7 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -84,6 +84,9 @@ public:
     std::int32_t DoubleIndex() const { return FDoubleIndex; }
 
 protected:
+    // Whether DefaultFunction computes one of the eight operators for Index.
+    bool IsOperator(std::int32_t Index) { return OperatorAt(Index) != TOperator::None; }
+
     // Compiles Text as an expression, or as a parameter list when ParameterList is set.
     virtual void CompileText(std::string_view Text, TByteDynArray& Script, bool ParameterList,
                              TScripts& Scripts);
@@ -117,6 +120,8 @@ protected:
                                 TParameters& Parameters);
 
 private:
+    enum class TOperator : std::uint8_t { None, Multiply, Divide, Not, And, Or, Xor, Shl, Shr };
+
     struct TTermsBuilder {
         TByteDynArray Terms;
         std::vector<std::size_t> NestedItems;
@@ -138,6 +143,19 @@ private:
                       TByteDynArray& Out);
     void OptimizeTextItem(const TScriptView& Script, std::size_t Position, const TTermView& Term,
                           TOptimizeScriptData& Data);
+
+    // Which of the eight operators DefaultFunction computes for the function at Index.
+    TOperator OperatorOf(std::int32_t Index) const;
+    TOperator OperatorAt(std::int32_t Index) {
+        if (FOperatorAtVersion != FunctionsVersion()) {
+            RebuildOperatorAt();
+        }
+        if (Index < 0 || static_cast<std::size_t>(Index) >= FOperatorAt.size()) {
+            return OperatorOf(Index);
+        }
+        return FOperatorAt[static_cast<std::size_t>(Index)];
+    }
+    void RebuildOperatorAt();
 
     const TFunction& FunctionAt(std::int32_t Index) const;
     // Reads the parameter list that follows the function item of Index and calls it.
@@ -166,12 +184,15 @@ private:
     std::int32_t FInt64Index = -1;
     std::int32_t FAndIndex = -1;
 
+    std::vector<TOperator> FOperatorAt;
+    std::uint64_t FOperatorAtVersion = 0;
+
     TFunctionNameIndex FNameIndex;
     std::uint64_t FNameIndexVersion = 0;
     // Functions of prefix chains («sin cos 1») waiting for their operand, of all nested calls.
     std::vector<std::int32_t> FCallChain;
     // The parameter lists of the calls in progress, and lists kept for reuse.
-    std::deque<TParameters> FParameterLists;
+    std::vector<std::unique_ptr<TParameters>> FParameterLists;
     std::size_t FParameterListsInUse = 0;
     // The nesting of the script being compiled, optimised or executed.
     int FDepth = 0;

@@ -3,7 +3,7 @@
 #include "ParseUtils.h"
 #include "Parser.h"
 
-#include <deque>
+#include <memory>
 
 namespace flowsizer {
 namespace {
@@ -26,14 +26,16 @@ private:
 };
 
 // Lends the parameter list of one call in progress. The lists are kept, so that calls with
-// parameters stop allocating once the evaluator has run for a while.
+// parameters stop allocating once the evaluator has run for a while; each is held on its own,
+// so a list in use stays in place when a nested call adds another.
 class TParameterLease {
 public:
-    TParameterLease(std::deque<TParameters>& lists, std::size_t& inUse) : inUse_(inUse) {
+    TParameterLease(std::vector<std::unique_ptr<TParameters>>& lists, std::size_t& inUse)
+        : inUse_(inUse) {
         if (lists.size() == inUse) {
-            lists.emplace_back();
+            lists.push_back(std::make_unique<TParameters>());
         }
-        list_ = &lists[inUse++];
+        list_ = lists[inUse++].get();
     }
     ~TParameterLease() { --inUse_; }
     TParameterLease(const TParameterLease&) = delete;
@@ -84,7 +86,7 @@ void TParser::ExecuteItem(const TScriptView& Script, std::size_t& Position, cons
         break;
     case icExpression: {
         const TScriptView nested = ViewScript(Script.Bytes, Position + kCodeSize);
-        Data.Current = ReadFloat64(nested.Bytes, kCachedValueOffset);
+        Data.Current = CachedValue(nested);
         Position += kCodeSize + nested.Size;
         break;
     }
@@ -157,7 +159,7 @@ double TParser::ReadRightOperand(const TScriptView& Script, std::size_t& Positio
     if (Code == icExpression) {
         const TScriptView nested = ViewScript(Script.Bytes, Position + kCodeSize);
         Position += kCodeSize + nested.Size;
-        return ReadFloat64(nested.Bytes, kCachedValueOffset);
+        return CachedValue(nested);
     }
     RaiseInvalidScript();
 }
@@ -223,7 +225,7 @@ void TParser::ReadParameters(const TScriptView& Script, std::size_t& Position,
         }
         case icExpression: {
             const TScriptView nested = ViewScript(list.Bytes, position + kCodeSize);
-            AddParameter(Parameters, typeIndex, ReadFloat64(nested.Bytes, kCachedValueOffset));
+            AddParameter(Parameters, typeIndex, CachedValue(nested));
             position += kCodeSize + nested.Size;
             break;
         }

@@ -119,6 +119,10 @@ inline TScriptView ViewNestedScript(const TScriptView& Script, std::size_t Entry
 }
 
 // Every view holds at least a header, so the CachedValue is always within its bytes.
+inline double CachedValue(const TScriptView& Script) {
+    return LoadFloat64(Script.Bytes.data() + kCachedValueOffset);
+}
+
 inline void StoreCachedValue(const TScriptView& Script, double Value) {
     std::memcpy(Script.Bytes.data() + kCachedValueOffset, &Value, sizeof Value);
 }

@@ -383,6 +383,19 @@ TEST(MathParser, ConvenienceLayerHoldsOneTextAndOneScript) {
     EXPECT_EQ(parser.ExecuteScript(), 3);
 }
 
+TEST(MathParser, CallsFollowTheFunctionTableWhenItChanges) {
+    TMathParser parser;
+    const std::string text = "7/2 + 2^3 + max[1; 4] + 5 shl 1";
+    parser.StringToScript(text);
+    EXPECT_EQ(parser.ExecuteScript(), 3.5 + 8 + 4 + 10);
+    // Every function after "*", operator or library, moves one place down. The index of "*"
+    // keeps its value, which "/" now holds as well, and of the two "*" is asked first.
+    ASSERT_TRUE(parser.UnregisterFunction(parser.MultiplyIndex()));
+    ASSERT_EQ(parser.MultiplyIndex(), parser.DivideIndex());
+    parser.StringToScript(text);
+    EXPECT_EQ(parser.ExecuteScript(), 14 + 8 + 4 + 10);
+}
+
 TEST(MathParser, NumbersUseTheUserDecimalSeparator) {
     const char saved = UserDecimalSeparator();
     TMathParser parser;
