@@ -199,7 +199,9 @@ std::int32_t AddType(TTypes& List, const TType& T) {
 }
 
 std::int32_t AddParameter(TParameters& Params, std::int32_t TypeIndex, double Value) {
-    Params.emplace_back(TypeIndex, Value);
+    TParameter& parameter = Params.emplace_back();
+    parameter.TypeIndex = TypeIndex;
+    parameter.Value = Value;
     return LastPosition(Params.size());
 }
 
