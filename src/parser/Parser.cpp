@@ -4,7 +4,6 @@
 #include "IntegerRounding.h"
 
 #include <bit>
-#include <utility>
 
 namespace flowsizer {
 namespace {
@@ -66,7 +65,7 @@ TParser::TParser() {
 
 void TParser::DefaultFunction(std::int32_t Index, double& Value, double LValue, double RValue,
                               const TParameters&, bool& Done) {
-    switch (OperatorAt(Index)) {
+    switch (OperatorOf(Index)) {
     case TOperator::Multiply:
         Value = LValue * RValue;
         break;
@@ -97,34 +96,33 @@ void TParser::DefaultFunction(std::int32_t Index, double& Value, double LValue, 
     Done = true;
 }
 
-// The first index variable, in the order of the table above, that holds Index decides.
+// When index variables share a position, the first of them in this order decides.
 TParser::TOperator TParser::OperatorOf(std::int32_t Index) const {
-    const std::pair<std::int32_t, TOperator> operators[] = {
-        {FMultiplyIndex, TOperator::Multiply},
-        {FDivideIndex, TOperator::Divide},
-        {FNotIndex, TOperator::Not},
-        {FAndIndex, TOperator::And},
-        {FOrIndex, TOperator::Or},
-        {FXorIndex, TOperator::Xor},
-        {FShlIndex, TOperator::Shl},
-        {FShrIndex, TOperator::Shr},
-    };
-    for (const auto& [index, op] : operators) {
-        if (Index == index) {
-            return op;
-        }
+    if (Index == FMultiplyIndex) {
+        return TOperator::Multiply;
+    }
+    if (Index == FDivideIndex) {
+        return TOperator::Divide;
+    }
+    if (Index == FNotIndex) {
+        return TOperator::Not;
+    }
+    if (Index == FAndIndex) {
+        return TOperator::And;
+    }
+    if (Index == FOrIndex) {
+        return TOperator::Or;
+    }
+    if (Index == FXorIndex) {
+        return TOperator::Xor;
+    }
+    if (Index == FShlIndex) {
+        return TOperator::Shl;
+    }
+    if (Index == FShrIndex) {
+        return TOperator::Shr;
     }
     return TOperator::None;
-}
-
-// Every call of a function asks; the comparisons with the eight index variables are done once
-// per version of the function table instead.
-void TParser::RebuildOperatorAt() {
-    FOperatorAt.resize(Functions().size());
-    for (std::size_t position = 0; position < FOperatorAt.size(); ++position) {
-        FOperatorAt[position] = OperatorOf(static_cast<std::int32_t>(position));
-    }
-    FOperatorAtVersion = FunctionsVersion();
 }
 
 } // namespace flowsizer

@@ -85,7 +85,7 @@ public:
 
 protected:
     // Whether DefaultFunction computes one of the eight operators for Index.
-    bool IsOperator(std::int32_t Index) { return OperatorAt(Index) != TOperator::None; }
+    bool IsOperator(std::int32_t Index) const { return OperatorOf(Index) != TOperator::None; }
 
     // Compiles Text as an expression, or as a parameter list when ParameterList is set.
     virtual void CompileText(std::string_view Text, TByteDynArray& Script, bool ParameterList,
@@ -146,16 +146,6 @@ private:
 
     // Which of the eight operators DefaultFunction computes for the function at Index.
     TOperator OperatorOf(std::int32_t Index) const;
-    TOperator OperatorAt(std::int32_t Index) {
-        if (FOperatorAtVersion != FunctionsVersion()) {
-            RebuildOperatorAt();
-        }
-        if (Index < 0 || static_cast<std::size_t>(Index) >= FOperatorAt.size()) {
-            return OperatorOf(Index);
-        }
-        return FOperatorAt[static_cast<std::size_t>(Index)];
-    }
-    void RebuildOperatorAt();
 
     const TFunction& FunctionAt(std::int32_t Index) const;
     // Reads the parameter list that follows the function item of Index and calls it.
@@ -183,9 +173,6 @@ private:
     std::int32_t FSingleIndex = -1;
     std::int32_t FInt64Index = -1;
     std::int32_t FAndIndex = -1;
-
-    std::vector<TOperator> FOperatorAt;
-    std::uint64_t FOperatorAtVersion = 0;
 
     TFunctionNameIndex FNameIndex;
     std::uint64_t FNameIndexVersion = 0;
