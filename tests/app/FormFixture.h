@@ -3,6 +3,7 @@
 
 #include "app/HeadlessForm.h"
 #include "platform/DecimalSeparators.h"
+#include "support/SeparatorGuard.h"
 
 #include <gtest/gtest.h>
 
@@ -17,10 +18,6 @@ namespace flowsizer {
 class FormFixture : public testing::Test {
 protected:
     void SetUp() override {
-        savedUserSeparator_ = UserDecimalSeparator();
-        savedSystemSeparator_ = SystemDecimalSeparator();
-        SetUserDecimalSeparator('.');
-        SetSystemDecimalSeparator(".");
         const auto* info = testing::UnitTest::GetInstance()->current_test_info();
         folder_ = std::filesystem::temp_directory_path() /
                   (std::string("flowsizer-form-") + info->test_suite_name() + "-" + info->name());
@@ -34,8 +31,6 @@ protected:
     void TearDown() override {
         form_.reset();
         std::filesystem::remove_all(folder_);
-        SetUserDecimalSeparator(savedUserSeparator_);
-        SetSystemDecimalSeparator(savedSystemSeparator_);
     }
 
     void WriteFile(const std::string& name, const std::string& content) {
@@ -65,8 +60,7 @@ protected:
 
 private:
     std::unique_ptr<HeadlessForm> form_;
-    char savedUserSeparator_ = '.';
-    std::string savedSystemSeparator_;
+    SeparatorsGuard separators_{'.', "."};
 };
 
 } // namespace flowsizer

@@ -8,6 +8,7 @@
 #include "app/HeadlessForm.h"
 #include "gui/MainForm.h"
 #include "platform/DecimalSeparators.h"
+#include "support/SeparatorGuard.h"
 
 #include <QAbstractButton>
 #include <QTest>
@@ -27,10 +28,6 @@ namespace flowsizer {
 class WindowFixture : public testing::Test {
 protected:
     void SetUp() override {
-        savedUserSeparator_ = UserDecimalSeparator();
-        savedSystemSeparator_ = SystemDecimalSeparator();
-        SetUserDecimalSeparator('.');
-        SetSystemDecimalSeparator(".");
         std::string pattern =
             (std::filesystem::temp_directory_path() / "flowsizer-gui-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
@@ -44,8 +41,6 @@ protected:
     void TearDown() override {
         window_.reset();
         std::filesystem::remove_all(folder_);
-        SetUserDecimalSeparator(savedUserSeparator_);
-        SetSystemDecimalSeparator(savedSystemSeparator_);
     }
 
     FormPaths Paths() const { return {folder_ / "settings.ini", folder_}; }
@@ -119,8 +114,7 @@ protected:
 private:
     ModalWatcher modals_;
     std::unique_ptr<TmainForm> window_;
-    char savedUserSeparator_ = '.';
-    std::string savedSystemSeparator_;
+    SeparatorsGuard separators_{'.', "."};
 };
 
 } // namespace flowsizer
