@@ -69,15 +69,19 @@ void FillSizeLists(Form& form) {
 }
 
 void FormCreate(Form& form) {
+    // The width and method rules run even when reading the settings fails, so the
+    // window always matches its boxes.
+    const auto applyWidthAndMethod = [&form] {
+        chk_optionsClick(form);
+        MetodPodboraRgClick(form);
+    };
     try {
         LoadSettings(form);
     } catch (...) {
-        chk_optionsClick(form);
-        MetodPodboraRgClick(form);
+        applyWidthAndMethod();
         throw;
     }
-    chk_optionsClick(form);
-    MetodPodboraRgClick(form);
+    applyWidthAndMethod();
     RebuildFixingChoice(form);
     FillSizeLists(form);
     WriteGridCaptions(form);
