@@ -1,15 +1,19 @@
 // libFuzzer target: every input is an expression that goes through compile, execute, execute
 // again, optimise, optimise again, execute. Both executions of a script must agree, the
 // optimised value must agree with the compiled one (two NaNs agree), an error must come out
-// of both or of neither, and optimising twice must change nothing.
+// of both or of neither, and optimising twice must change nothing. Without random draws, the
+// compiled script run as an evaluator's own script, whose second and later runs are
+// translated steps, must give the bits, the error and the bytes that walking it gives.
 #include "parser/MathParser.h"
 #include "platform/DecimalSeparators.h"
 #include "platform/Errors.h"
 
+#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace flowsizer {
@@ -42,18 +46,26 @@ Outcome Execute(TParser& parser, TByteDynArray& script) {
     }
 }
 
+// How often the random functions were called for one input.
+struct RandomCalls {
+    int draws = 0; // of "random", which the optimiser does not fold
+    int all = 0;
+};
+
 // The random functions give fixed values, so that the optimiser's folds and the executor
-// see the same numbers; "random" is not folded, so its draws are counted.
-void MakeRandomFunctionsFixed(TMathParser& parser, int& randomDraws) {
-    parser.SetOnFunction([&parser, &randomDraws](std::int32_t function, std::int32_t, double& value,
-                                                 double, double, const TParameters& parameters,
-                                                 bool& done) {
+// see the same numbers; their calls are counted.
+void MakeRandomFunctionsFixed(TMathParser& parser, RandomCalls& calls) {
+    parser.SetOnFunction([&parser, &calls](std::int32_t function, std::int32_t, double& value,
+                                           double, double, const TParameters& parameters,
+                                           bool& done) {
         if (function == parser.RandomIndex()) {
-            ++randomDraws;
+            ++calls.draws;
+            ++calls.all;
             value = 0;
             done = true;
         } else if (function == parser.RandGIndex() || function == parser.RandomRangeIndex() ||
                    function == parser.RandomFromIndex()) {
+            ++calls.all;
             value = parameters.empty() ? 0 : parameters.front().Value;
             done = true;
         }
@@ -62,10 +74,16 @@ void MakeRandomFunctionsFixed(TMathParser& parser, int& randomDraws) {
 
 // One evaluator for the whole run, as the window keeps one: its tables stay as they are and
 // nothing else survives an input.
-TMathParser& Parser(int& randomDraws) {
+TMathParser& Parser(RandomCalls& calls) {
     static TMathParser parser;
-    static const bool fixed = (MakeRandomFunctionsFixed(parser, randomDraws), true);
+    static const bool fixed = (MakeRandomFunctionsFixed(parser, calls), true);
     (void)fixed;
+    return parser;
+}
+
+// An evaluator without a handler, so that its own script runs as steps.
+TMathParser& StepsParser() {
+    static TMathParser parser;
     return parser;
 }
 
@@ -75,14 +93,41 @@ std::string_view TakeMode(std::string_view text, TMathParser& parser) {
     const bool mode = !text.empty() && static_cast<unsigned char>(text.front()) < 8;
     const unsigned bits = mode ? static_cast<unsigned char>(text.front()) : 0;
     SetUserDecimalSeparator((bits & 1) != 0 ? ',' : '.');
-    parser.SetExceptionTypes((bits & 2) != 0 ? TExceptionTypes{} : TExceptionTypes{etZeroDivide});
+    const TExceptionTypes types =
+        (bits & 2) != 0 ? TExceptionTypes{} : TExceptionTypes{etZeroDivide};
+    parser.SetExceptionTypes(types);
+    StepsParser().SetExceptionTypes(types);
     return mode ? text.substr(1) : text;
 }
 
+// The bits of a value, or the message of the error raised instead.
+std::string Bits(const Outcome& outcome) {
+    return outcome.value ? std::to_string(std::bit_cast<std::uint64_t>(*outcome.value))
+                         : outcome.error;
+}
+
+void CheckOwnScriptRuns(std::string_view text, const TByteDynArray& compiled) {
+    TMathParser& parser = StepsParser();
+    TByteDynArray walked = compiled;
+    parser.SetScript(compiled);
+    for (int run = 0; run < 3; ++run) {
+        const std::string expected = Bits(Execute(parser, walked));
+        Outcome own;
+        try {
+            own = {parser.ExecuteScript(), {}};
+        } catch (const Exception& e) {
+            own = {std::nullopt, e.what()};
+        }
+        if (Bits(own) != expected || parser.Script() != walked) {
+            Fail(text, "running the own script disagrees with walking it");
+        }
+    }
+}
+
 void Check(std::string_view input) {
-    static int randomDraws = 0;
-    TMathParser& parser = Parser(randomDraws);
-    randomDraws = 0;
+    static RandomCalls randomCalls;
+    TMathParser& parser = Parser(randomCalls);
+    randomCalls = {};
     const std::string_view text = TakeMode(input, parser);
     TByteDynArray script;
     try {
@@ -90,9 +135,14 @@ void Check(std::string_view input) {
     } catch (const Exception&) {
         return;
     }
+    const TByteDynArray original = script;
     const Outcome compiled = Execute(parser, script);
     if (!Agree(compiled, Execute(parser, script))) {
         Fail(text, "a second execution disagrees");
+    }
+    // Without a handler the random functions draw numbers that no other run repeats.
+    if (randomCalls.all == 0) {
+        CheckOwnScriptRuns(text, original);
     }
     TByteDynArray optimal;
     Outcome optimised;
@@ -109,7 +159,8 @@ void Check(std::string_view input) {
         optimised = {std::nullopt, e.what()};
     }
     const bool bothFailed = !compiled.value && !optimised.value;
-    const bool reordered = randomDraws > 0; // sums with a draw may add their terms in another order
+    // Sums with a draw may add their terms in another order.
+    const bool reordered = randomCalls.draws > 0;
     if (!bothFailed && !(reordered && compiled.value && optimised.value) &&
         !Agree(compiled, optimised)) {
         Fail(text, "the optimised script disagrees");

@@ -14,19 +14,29 @@ TMathParser::TMathParser() {
 }
 
 void TMathParser::StringToScript(std::string_view AText) {
+    ScriptChanged();
     StringToScript(AText, FScript);
 }
 
 void TMathParser::StringToScript() {
+    ScriptChanged();
     StringToScript(FText, FScript);
 }
 
 void TMathParser::OptimizeScript() {
+    ScriptChanged();
     OptimizeScript(FScript);
 }
 
 double TMathParser::ExecuteScript() {
-    return ExecuteScript(FScript);
+    if (FProgramState == TProgramState::Fixed) {
+        return FFixedValue;
+    }
+    if (FProgramState == TProgramState::Translated && !OnFunction() &&
+        FProgramFunctionsVersion == FunctionsVersion()) {
+        return RunProgram();
+    }
+    return WalkOrTranslate();
 }
 
 void TMathParser::CheckParameters(const TParameters& Parameters, std::int32_t ParameterCount,

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Parser.h"
+#include "ScriptProgram.h"
 
 #include <cstdint>
 #include <span>
@@ -30,7 +31,10 @@ public:
     void StringToScript();
     // Optimises Script in place.
     void OptimizeScript();
-    // Executes Script.
+    // Executes Script. The first execution of a script walks its bytes, as most scripts run
+    // once; a script executed again runs as steps translated from it (ScriptProgram.h), with
+    // the same calls and the same values written into it, unless a host handler or a
+    // subclass may take part in the execution.
     double ExecuteScript();
 
     // Raises "Not enough actual parameters" or "Too many actual parameters".
@@ -46,7 +50,10 @@ public:
     TExceptionTypes ExceptionTypes() const { return FExceptionTypes; }
     void SetExceptionTypes(TExceptionTypes Value) { FExceptionTypes = Value; }
     const TByteDynArray& Script() const { return FScript; }
-    void SetScript(TByteDynArray Value) { FScript = std::move(Value); }
+    void SetScript(TByteDynArray Value) {
+        ScriptChanged();
+        FScript = std::move(Value);
+    }
 
     std::int32_t DivIndex() const { return FDivIndex; }
     std::int32_t ModIndex() const { return FModIndex; }
@@ -138,6 +145,23 @@ private:
     const TLibraryFunction* LibraryFunctionAt(std::int32_t Index);
     void RebuildLibraryAt();
 
+    enum class TProgramState : std::uint8_t {
+        Unwalked,   // Script has not been executed since it changed
+        Walked,     // it has been executed once
+        Translated, // FProgram holds its steps
+        Fixed,      // FFixedValue holds its value: its steps call and store nothing
+        Unfit,      // it runs as bytes: the steps cannot stand for it
+    };
+    void ScriptChanged() { FProgramState = TProgramState::Unwalked; }
+    // Executes Script when its steps are not ready to run: walks it, or translates it when it
+    // runs for the second time.
+    double WalkOrTranslate();
+    void TranslateProgram();
+    double RunProgram();
+    double CallStep(const TProgramStep& Step, const std::uint8_t* Script, double Current,
+                    double Value);
+    double CallOther(const TProgramStep& Step, double LValue, double RValue);
+
     std::int32_t FDivIndex = -1;
     std::int32_t FModIndex = -1;
     std::int32_t FDegreeIndex = -1;
@@ -228,6 +252,13 @@ private:
     // an operator's position); rebuilt when the table changes.
     std::vector<std::int16_t> FLibraryAt;
     std::uint64_t FLibraryAtVersion = 0;
+
+    // The steps of Script, and the function table they were translated for.
+    TScriptProgram FProgram;
+    TProgramState FProgramState = TProgramState::Unwalked;
+    std::uint64_t FProgramFunctionsVersion = 0;
+    double FFixedValue = 0;
+    std::vector<double> FSavedStates; // Total, then Current, of each list with brackets
 };
 
 } // namespace flowsizer

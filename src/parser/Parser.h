@@ -118,6 +118,9 @@ protected:
                                   std::int32_t& Index) const;
     virtual void ReadParameters(const TScriptView& Script, std::size_t& Position,
                                 TParameters& Parameters);
+    // The host's handler, then DefaultFunction; "Unknown function: %d" when neither computes.
+    double CallFunction(std::int32_t Index, std::int32_t TypeIndex, double LValue, double RValue,
+                        const TParameters& Parameters);
 
 private:
     enum class TOperator : std::uint8_t { None, Multiply, Divide, Not, And, Or, Xor, Shl, Shr };
@@ -152,8 +155,6 @@ private:
     double CallWithParameters(const TScriptView& Script, std::size_t& Position, std::int32_t Index,
                               std::int32_t TypeIndex, double LValue);
     double ReadRightOperand(const TScriptView& Script, std::size_t& Position, std::int32_t Code);
-    double CallFunction(std::int32_t Index, std::int32_t TypeIndex, double LValue, double RValue,
-                        const TParameters& Parameters);
 
     std::int32_t FIntegerIndex = -1;
     std::int32_t FWordIndex = -1;
