@@ -123,13 +123,18 @@ void RegisterAll() {
 }
 
 // The console output, then the ratios of CPU times to the goals: compile+execute at most half
-// of muparser's parse+eval, execute no slower than its eval without the optimiser.
+// of muparser's parse+eval, execute no slower than its eval without the optimiser. With
+// repetitions the ratios are those of the medians; on a busy machine run
+//   flowsizer_bench_parser --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            nanoseconds_[run.benchmark_name()] =
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") {
+                continue;
+            }
+            nanoseconds_[run.run_name.str()] =
                 run.cpu_accumulated_time * 1e9 / static_cast<double>(run.iterations);
         }
     }

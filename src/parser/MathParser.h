@@ -161,6 +161,9 @@ private:
     double CallStep(const TProgramStep& Step, const std::uint8_t* Script, double Current,
                     double Value);
     double CallOther(const TProgramStep& Step, double LValue, double RValue);
+    bool ParametersFit(const TProgramStep& Step, const std::vector<TParameters>& Lists);
+    // Parameter Parameter of list List := Value, negated for a negative term.
+    void SetParameter(const TProgramStep& Step, double Value);
 
     std::int32_t FDivIndex = -1;
     std::int32_t FModIndex = -1;

@@ -84,6 +84,7 @@ struct TProgramStep {
     TCallTarget Target = TCallTarget::Other;
     bool Negative = false;     // Set*: the parameter belongs to a negative term
     bool LFromCurrent = false; // Call: LValue is Current, else 0 (a call inside a list)
+    bool CheckAtCall = false;  // Call: the library function checks its list when called
     std::int32_t Function = 0; // Call: the position in the function table
     std::int32_t TypeIndex = 0;
     std::uint32_t List = 0;

@@ -12,6 +12,8 @@
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -76,6 +78,10 @@ TEST(ScriptProgram, EveryKindOfItemRunsAsTheWalkDoes) {
     TMathParser parser;
     std::int32_t unhandled = -1;
     parser.RegisterFunction(unhandled, "unhandled", false, false, false, 0);
+    std::set<TStepCode> unseen;
+    for (int code = 0; code <= static_cast<int>(TStepCode::End); ++code) {
+        unseen.insert(static_cast<TStepCode>(code));
+    }
     for (const std::string_view text : {
              "1000",
              "2+3*4",
@@ -93,7 +99,8 @@ TEST(ScriptProgram, EveryKindOfItemRunsAsTheWalkDoes) {
              "2*sin (1+2) - 3^2!",
              "max[1; max[2; (3)]] - min[-(1+2); -sin 1; 3]",
              "max[-sin 1; -2] + sum[-(2); -sin cos 1; 'x'; +3]",
-             "(5)+('a') - (('b'))",
+             "(5)+('a') - (('b')) + 5-'abc'",
+             "(1-2) + (1-(2)) + (3-(4)*5) + (2*(3)) + ((1)) + (1)*2",
              "sum[1;(2*(3));'x'] + mean[-2; -(4)]",
              "poly[2; 1; (2+1); 3] * max[(1); sum[(2); 3]]",
              "ln 0 + tan(pi/2) + arcsin 2 - 0 sqrt 4",
@@ -105,8 +112,15 @@ TEST(ScriptProgram, EveryKindOfItemRunsAsTheWalkDoes) {
              "max[1; unhandled]",
          }) {
         SCOPED_TRACE(text);
-        ExpectSameRuns(parser, Compile(parser, text), std::string(text));
+        TByteDynArray script = Compile(parser, text);
+        ExpectSameRuns(parser, script, std::string(text));
+        const std::optional<TScriptProgram> program = TranslateScript(script, parser.Functions());
+        ASSERT_TRUE(program);
+        for (const TProgramStep& step : program->Steps) {
+            unseen.erase(step.Code);
+        }
     }
+    EXPECT_TRUE(unseen.empty()) << "the texts leave kinds of steps untried";
 }
 
 TEST(ScriptProgram, MalformedScriptsRunAsTheWalkDoes) {
