@@ -12,24 +12,22 @@
 
 namespace flowsizer {
 
+// The first execution of a script walks it; the next one without a handler translates it, as
+// does the first one after a change of the function table.
 double TMathParser::WalkOrTranslate() {
-    const bool due =
-        FProgramState == TProgramState::Walked || FProgramState == TProgramState::Translated;
-    if (OnFunction() || !due) {
-        if (FProgramState == TProgramState::Unwalked) {
-            FProgramState = TProgramState::Walked;
+    if (FProgramState == TProgramState::Unwalked) {
+        FProgramState = TProgramState::Walked;
+    } else if (!OnFunction() && (FProgramState == TProgramState::Walked ||
+                                 FProgramState == TProgramState::Translated)) {
+        TranslateProgram();
+        if (FProgramState == TProgramState::Fixed) {
+            return FFixedValue;
         }
-        return ExecuteScript(FScript);
+        if (FProgramState == TProgramState::Translated) {
+            return RunProgram();
+        }
     }
-    TranslateProgram();
-    switch (FProgramState) {
-    case TProgramState::Fixed:
-        return FFixedValue;
-    case TProgramState::Translated:
-        return RunProgram();
-    default:
-        return ExecuteScript(FScript);
-    }
+    return ExecuteScript(FScript);
 }
 
 namespace {
