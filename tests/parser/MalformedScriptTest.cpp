@@ -138,6 +138,15 @@ TEST(MalformedScript, NestingBeyondWhatTheCompilerWritesIsInvalid) {
         const TByteDynArray deeper = NestedScript(parser, kMaxScriptDepth);
         EXPECT_EQ(ExecuteError(parser, deeper), "Invalid script");
         EXPECT_EQ(OptimizeError(parser, deeper), "Invalid script");
+        // As the evaluator's own script: walked, then translated and run as steps.
+        parser.SetScript(NestedScript(parser, kMaxScriptDepth - 1));
+        for (int run = 0; run < 3; ++run) {
+            EXPECT_EQ(parser.ExecuteScript(), 1) << "run " << run;
+        }
+        parser.SetScript(deeper);
+        for (int run = 0; run < 3; ++run) {
+            EXPECT_THROW(parser.ExecuteScript(), EParseError) << "run " << run;
+        }
     });
 }
 
