@@ -20,8 +20,16 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// Converts an ASCII number in C syntax without depending on the process locale.
+// Converts an ASCII number in C syntax without depending on the process locale. from_chars
+// rounds as strtod does and is much faster; strtod gives the results out of its range, the
+// infinities of an overflow and the zeros and subnormals of an underflow.
 double CStringToDouble(const std::string& text) {
+    const std::string_view digits = text.starts_with('+') ? std::string_view(text).substr(1) : text;
+    double value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (error == std::errc() && end == digits.data() + digits.size()) {
+        return value;
+    }
     static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
     return strtod_l(text.c_str(), nullptr, cLocale);
 }

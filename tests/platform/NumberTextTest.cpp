@@ -41,6 +41,16 @@ TEST(ReadNumber, AcceptsPlainNumbersUnderEitherSeparator) {
         {"1.5E-2", 0.015},
         {"-2e+2", -200.0},
         {"1e-400", 0.0},
+        // Correct rounding, as the compiler rounds the same literals: a tie to even, the
+        // subnormals, the largest double, a mantissa longer than 17 digits.
+        {"9007199254740993", 9007199254740992.0},
+        {"0.1", 0.1},
+        {"2.2250738585072011e-308", 2.2250738585072011e-308},
+        {"1e-310", 1e-310},
+        {"4.9e-324", 4.9e-324},
+        {"1.7976931348623157e308", 1.7976931348623157e308},
+        {"1.7976931348623159e308", std::nullopt},
+        {"123456789012345678901234567890.5", 123456789012345678901234567890.5},
         {"", std::nullopt},
         {"-", std::nullopt},
         {".", std::nullopt},
