@@ -38,12 +38,17 @@ bool Agree(const Outcome& a, const Outcome& b) {
     return *a.value == *b.value || (std::isnan(*a.value) && std::isnan(*b.value));
 }
 
-Outcome Execute(TParser& parser, TByteDynArray& script) {
+// The value that Run returns, or the message of what it raises.
+template <class Run> Outcome Capture(Run&& run) {
     try {
-        return {parser.ExecuteScript(script), {}};
+        return {run(), {}};
     } catch (const Exception& e) {
         return {std::nullopt, e.what()};
     }
+}
+
+Outcome Execute(TParser& parser, TByteDynArray& script) {
+    return Capture([&] { return parser.ExecuteScript(script); });
 }
 
 // How often the random functions were called for one input.
@@ -112,12 +117,7 @@ void CheckOwnScriptRuns(std::string_view text, const TByteDynArray& compiled) {
     parser.SetScript(compiled);
     for (int run = 0; run < 3; ++run) {
         const std::string expected = Bits(Execute(parser, walked));
-        Outcome own;
-        try {
-            own = {parser.ExecuteScript(), {}};
-        } catch (const Exception& e) {
-            own = {std::nullopt, e.what()};
-        }
+        const Outcome own = Capture([&] { return parser.ExecuteScript(); });
         if (Bits(own) != expected || parser.Script() != walked) {
             Fail(text, "running the own script disagrees with walking it");
         }

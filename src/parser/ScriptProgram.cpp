@@ -170,6 +170,12 @@ private:
     // call before it. In a term the last call gives the item's value.
     void TranslateCall(const TScriptView& Script, std::size_t& Position,
                        const TCallContext& Context, std::vector<std::size_t>& Brackets) {
+        const auto callOf = [&Context](std::int32_t index) {
+            return TProgramStep{.Code = TStepCode::Call,
+                                .LFromCurrent = Context.LFromCurrent,
+                                .Function = index,
+                                .TypeIndex = Context.TypeIndex};
+        };
         std::vector<std::int32_t> chain;
         std::size_t last;
         for (;;) {
@@ -179,10 +185,7 @@ private:
             const std::int32_t index = ReadInt32(Script.Bytes, Position + kCodeSize);
             Position += kFunctionItemSize;
             const TFunction& function = FunctionAt(index);
-            TProgramStep call{.Code = TStepCode::Call,
-                              .LFromCurrent = Context.LFromCurrent,
-                              .Function = index,
-                              .TypeIndex = Context.TypeIndex};
+            TProgramStep call = callOf(index);
             if (function.ParameterCount > 0) {
                 last = TranslateParameterCall(Script, Position, call);
                 break;
@@ -201,11 +204,8 @@ private:
         }
         while (!chain.empty()) {
             last = Program.Steps.size();
-            Program.Steps.push_back({.Code = TStepCode::Call,
-                                     .Operand = TOperand::Value,
-                                     .LFromCurrent = Context.LFromCurrent,
-                                     .Function = chain.back(),
-                                     .TypeIndex = Context.TypeIndex});
+            Program.Steps.push_back(callOf(chain.back()));
+            Program.Steps.back().Operand = TOperand::Value;
             chain.pop_back();
         }
         Program.Steps[last].Code = Context.LFromCurrent ? TStepCode::CallCurrent : TStepCode::Call;
