@@ -5,6 +5,8 @@
 // compiled script run as an evaluator's own script, whose second and later runs are
 // translated steps, must give the bits, the error and the bytes that walking it gives.
 #include "parser/MathParser.h"
+#include "parser/ScriptFormat.h"
+#include "parser/ScriptJoin.h"
 #include "platform/DecimalSeparators.h"
 #include "platform/Errors.h"
 
@@ -124,6 +126,24 @@ void CheckOwnScriptRuns(std::string_view text, const TByteDynArray& compiled) {
     }
 }
 
+// The optimiser adds up the constant terms and writes their sum after the terms that it
+// keeps, so a script that keeps other terms beside that sum may add in another order.
+bool KeepsTermsBesideItsSum(TByteDynArray& optimal) {
+    const TScriptView script = ViewScript(optimal);
+    std::size_t terms = 0;
+    std::size_t last = 0;
+    for (std::size_t position = script.TermsStart(); position < script.Size;) {
+        const TTermView term = ViewTerm(script, position);
+        if (term.Size < static_cast<std::int64_t>(kTermHeaderSize)) {
+            break;
+        }
+        last = position;
+        ++terms;
+        position += static_cast<std::size_t>(term.Size);
+    }
+    return terms > 1 && IsConstantTerm(std::span(script.Bytes).subspan(last));
+}
+
 void Check(std::string_view input) {
     static RandomCalls randomCalls;
     TMathParser& parser = Parser(randomCalls);
@@ -146,6 +166,7 @@ void Check(std::string_view input) {
     }
     TByteDynArray optimal;
     Outcome optimised;
+    bool keepsTerms = false;
     try {
         parser.OptimizeScript(script, optimal);
         // Before the execution that fills in the values of the brackets.
@@ -154,13 +175,14 @@ void Check(std::string_view input) {
         if (twice != optimal) {
             Fail(text, "a second optimisation changes the script");
         }
+        keepsTerms = KeepsTermsBesideItsSum(optimal);
         optimised = Execute(parser, optimal);
     } catch (const Exception& e) {
         optimised = {std::nullopt, e.what()};
     }
     const bool bothFailed = !compiled.value && !optimised.value;
-    // Sums with a draw may add their terms in another order.
-    const bool reordered = randomCalls.draws > 0;
+    // Sums with a draw, or with other terms that stay, may add their terms in another order.
+    const bool reordered = randomCalls.draws > 0 || keepsTerms;
     if (!bothFailed && !(reordered && compiled.value && optimised.value) &&
         !Agree(compiled, optimised)) {
         Fail(text, "the optimised script disagrees");

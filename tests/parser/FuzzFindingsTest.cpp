@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace flowsizer {
 namespace {
 
@@ -26,6 +28,20 @@ TEST(FuzzFindings, ExpressionsThatEvaluate) {
     for (const auto& c : cases) {
         EXPECT_EQ(EvaluateAllWays(parser, c.text, c.constant), c.value) << c.text;
     }
+}
+
+// The optimiser adds up the constant terms and writes their sum after the terms that it keeps
+// (here the sum over a list with an empty parameter), so the two scripts add in different
+// orders and may differ in the last bits.
+TEST(FuzzFindings, TheConstantsAreAddedAfterTheTermsThatStay) {
+    TMathParser parser;
+    TByteDynArray script;
+    parser.StringToScript("sum[+;(4)]-(tan46)+''", script);
+    const double t = std::tan(46.0);
+    EXPECT_EQ(parser.ExecuteScript(script), (4.0 - t) + t);
+    parser.OptimizeScript(script);
+    EXPECT_FALSE(parser.OptimalScript(script));
+    EXPECT_EQ(parser.ExecuteScript(script), 4.0 + ((0.0 - t) + t));
 }
 
 } // namespace
