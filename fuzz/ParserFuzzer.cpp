@@ -10,6 +10,7 @@
 #include "platform/DecimalSeparators.h"
 #include "platform/Errors.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdio>
@@ -126,22 +127,41 @@ void CheckOwnScriptRuns(std::string_view text, const TByteDynArray& compiled) {
     }
 }
 
-// The optimiser adds up the constant terms and writes their sum after the terms that it
-// keeps, so a script that keeps other terms beside that sum may add in another order.
-bool KeepsTermsBesideItsSum(TByteDynArray& optimal) {
-    const TScriptView script = ViewScript(optimal);
+// The optimiser adds up the constant terms of an expression and writes their sum after the
+// terms that it keeps, so an expression, at any depth, that keeps other terms beside that sum
+// may add in another order. A parameter list keeps its terms as they are.
+bool AddsInAnotherOrder(const TScriptView& script, bool list) {
     std::size_t terms = 0;
     std::size_t last = 0;
-    for (std::size_t position = script.TermsStart(); position < script.Size;) {
-        const TTermView term = ViewTerm(script, position);
-        if (term.Size < static_cast<std::int64_t>(kTermHeaderSize)) {
+    bool nested = false;
+    WalkScript(script, [&](std::size_t& position, const TTermView& term) {
+        if (position == term.Offset + kTermHeaderSize) {
+            ++terms;
+            last = term.Offset;
+        }
+        const std::int32_t code = ReadInt32(script.Bytes, position);
+        switch (code) {
+        case icNumber:
+            position += kNumberItemSize;
+            break;
+        case icFunction:
+            position += kFunctionItemSize;
+            break;
+        case icText:
+            position = TextItemEnd(script, position);
+            break;
+        case icExpression:
+        case icParameters: {
+            const TScriptView inner = ViewScript(script.Bytes, position + kCodeSize);
+            nested = AddsInAnotherOrder(inner, code == icParameters) || nested;
+            position += kCodeSize + std::max<std::size_t>(inner.Size, kScriptHeaderSize);
             break;
         }
-        last = position;
-        ++terms;
-        position += static_cast<std::size_t>(term.Size);
-    }
-    return terms > 1 && IsConstantTerm(std::span(script.Bytes).subspan(last));
+        default:
+            RaiseInvalidScript();
+        }
+    });
+    return nested || (!list && terms > 1 && IsConstantTerm(script.Bytes.subspan(last)));
 }
 
 void Check(std::string_view input) {
@@ -175,7 +195,7 @@ void Check(std::string_view input) {
         if (twice != optimal) {
             Fail(text, "a second optimisation changes the script");
         }
-        keepsTerms = KeepsTermsBesideItsSum(optimal);
+        keepsTerms = AddsInAnotherOrder(ViewScript(optimal), false);
         optimised = Execute(parser, optimal);
     } catch (const Exception& e) {
         optimised = {std::nullopt, e.what()};

@@ -44,5 +44,17 @@ TEST(FuzzFindings, TheConstantsAreAddedAfterTheTermsThatStay) {
     EXPECT_EQ(parser.ExecuteScript(script), 4.0 + ((0.0 - t) + t));
 }
 
+// The same inside a bracket: «()+1» keeps its empty bracket, so the bracket around it adds its
+// own constants after it.
+TEST(FuzzFindings, TheConstantsOfABracketAreAddedAfterItsTermsThatStay) {
+    TMathParser parser;
+    TByteDynArray script;
+    parser.StringToScript("((()+1)-(1)-(5)/((3)))", script);
+    EXPECT_EQ(parser.ExecuteScript(script), (1.0 - 1.0) - 5.0 / 3.0);
+    parser.OptimizeScript(script);
+    EXPECT_FALSE(parser.OptimalScript(script));
+    EXPECT_EQ(parser.ExecuteScript(script), 1.0 + ((0.0 - 1.0) - 5.0 / 3.0));
+}
+
 } // namespace
 } // namespace flowsizer
