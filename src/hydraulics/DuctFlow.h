@@ -14,6 +14,9 @@ struct TDuctFlow {
     double R = 0;      // specific friction loss, Pa/m
 };
 
+// Pressure of the air's motion, Pa, at `velocity` m/s and `density` kg/m³.
+double DynamicPressure(double velocity, double density);
+
 // Flow state for `flow` m³/h through the free area `area` m² with the equivalent
 // diameter `equivalentDiameter` m, wall roughness `roughness` m and air density `density`.
 TDuctFlow DuctFlow(double flow, double area, double equivalentDiameter, double roughness,
