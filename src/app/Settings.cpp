@@ -84,6 +84,9 @@ void LoadSettings(Form& form) {
     for (const auto& [control, index] : groups) {
         form.WriteItemIndex(control, index);
     }
+    if (ini.Refusal()) {
+        throw *ini.Refusal();
+    }
 }
 
 void SaveSettings(Form& form) {
@@ -96,9 +99,19 @@ void SaveSettings(Form& form) {
     std::sort(written.begin(), written.end(),
               [](const auto* a, const auto* b) { return a->writeOrder < b->writeOrder; });
     IniFile ini(form.Paths().settingsFile);
-    for (const SettingDefinition* setting : written) {
-        ini.WriteString(kSettingsSection, setting->writeKey, ValueToWrite(form, *setting));
+    bool anyConverted = false;
+    try {
+        for (const SettingDefinition* setting : written) {
+            ini.WriteString(kSettingsSection, setting->writeKey, ValueToWrite(form, *setting));
+            anyConverted = true;
+        }
+    } catch (...) {
+        if (anyConverted) {
+            ini.Save();
+        }
+        throw;
     }
+    ini.Save();
 }
 
 } // namespace flowsizer

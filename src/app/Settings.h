@@ -26,9 +26,12 @@ std::span<const SettingDefinition> SettingDefinitions();
 inline constexpr const char* kSettingsSection = "main";
 
 // Reads every value into its control; radio groups are set last, after the fields.
+// A settings file that is refused (not a regular file, or too large) gives every value
+// its default and then throws EFileRefused, which names the file.
 void LoadSettings(Form& form);
-// Writes the values in their write order, each at once; a field that does not
-// convert stops with the conversion error, the keys before it already written.
+// Converts the values in their write order and writes the file once. A field that does
+// not convert stops with the conversion error; the file then holds the keys before it,
+// as if each key had been written at once.
 void SaveSettings(Form& form);
 
 } // namespace flowsizer

@@ -4,8 +4,10 @@
 
 #include "catalog/CatalogueFile.h"
 #include "catalog/SizeLists.h"
+#include "platform/WholeFile.h"
 
 #include <array>
+#include <exception>
 
 namespace flowsizer {
 namespace {
@@ -75,8 +77,13 @@ void FormCreate(Form& form) {
         chk_optionsClick(form);
         MetodPodboraRgClick(form);
     };
+    // A refused settings file leaves the defaults in place; the load goes on and reports
+    // the file at its end.
+    std::exception_ptr refusedSettings;
     try {
         LoadSettings(form);
+    } catch (const EFileRefused&) {
+        refusedSettings = std::current_exception();
     } catch (...) {
         applyWidthAndMethod();
         throw;
@@ -85,6 +92,9 @@ void FormCreate(Form& form) {
     RebuildFixingChoice(form);
     FillSizeLists(form);
     WriteGridCaptions(form);
+    if (refusedSettings) {
+        std::rethrow_exception(refusedSettings);
+    }
 }
 
 void FormClose(Form& form) {

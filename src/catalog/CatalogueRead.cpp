@@ -1,13 +1,11 @@
 // Reading a catalogue file number by number, the rest of each line ignored.
 #include "CatalogueFile.h"
 
-#include "InOutErrors.h"
+#include "platform/InOutErrors.h"
 #include "platform/NumberText.h"
+#include "platform/WholeFile.h"
 
-#include <cerrno>
-#include <fcntl.h>
 #include <string_view>
-#include <unistd.h>
 
 namespace flowsizer {
 namespace {
@@ -18,32 +16,6 @@ constexpr std::size_t kMaxNumberLength = 64;
 bool IsBlankOrControl(char c) {
     const auto code = static_cast<unsigned char>(c);
     return code <= ' ' || code == 0x7F;
-}
-
-std::string ReadWholeFile(const std::filesystem::path& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        throw InOutErrorOf(errno);
-    }
-    std::string content;
-    char buffer[4096];
-    for (;;) {
-        const ssize_t count = ::read(fd, buffer, sizeof buffer);
-        if (count < 0 && errno == EINTR) {
-            continue;
-        }
-        if (count < 0) {
-            const int error = errno;
-            ::close(fd);
-            throw InOutErrorOf(error);
-        }
-        if (count == 0) {
-            break;
-        }
-        content.append(buffer, static_cast<std::size_t>(count));
-    }
-    ::close(fd);
-    return content;
 }
 
 // Walks the text of a catalogue the way the file is read: number by number, line by line.

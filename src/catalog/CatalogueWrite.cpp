@@ -1,9 +1,9 @@
 // Writing a catalogue file: 23-character numbers in whole millimetres, CR LF after each line.
 #include "CatalogueFile.h"
 
-#include "ReplacedFile.h"
 #include "platform/FloatingPoint.h"
 #include "platform/NumberText.h"
+#include "platform/WholeFile.h"
 
 namespace flowsizer {
 namespace {
@@ -31,9 +31,7 @@ void WriteCatalogue(const std::filesystem::path& path, int numbersPerLine,
     // The whole text is made before the disk is touched: a value that cannot be rounded
     // leaves no trace.
     const std::string text = CatalogueText(numbersPerLine, entries);
-    ReplacedFile file(path);
-    file.Write(text);
-    file.Commit();
+    ReplaceFileContent(path, text);
 }
 
 } // namespace flowsizer

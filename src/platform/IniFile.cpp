@@ -3,13 +3,12 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
-#include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 namespace flowsizer {
 namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 std::string Trim(const std::string& text) {
     const auto first = text.find_first_not_of(" \t\r");
@@ -43,13 +42,19 @@ std::optional<std::string> SectionName(const std::string& line) {
 } // namespace
 
 IniFile::IniFile(std::filesystem::path path) : path_(std::move(path)) {
-    std::ifstream in(path_, std::ios::binary);
-    if (!in) {
+    std::string content;
+    try {
+        content = ReadWholeFile(path_);
+    } catch (const EFileRefused& refusal) {
+        refusal_ = refusal;
+        return;
+    } catch (const EInOutError&) {
         return;
     }
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    const std::string content = buffer.str();
+    if (content.starts_with(kByteOrderMark)) {
+        byteOrderMark_ = true;
+        content.erase(0, kByteOrderMark.size());
+    }
     if (content.find("\r\n") != std::string::npos) {
         lineEnd_ = "\r\n";
     }
@@ -112,7 +117,6 @@ std::optional<std::string> IniFile::ReadString(const std::string& section,
 
 void IniFile::WriteString(const std::string& section, const std::string& key,
                           const std::string& value) {
-    const std::vector<std::string> previous = lines_;
     const std::string entry = key + "=" + value;
     if (const auto sectionLine = FindSection(section)) {
         if (const auto keyLine = FindKey(*sectionLine, key)) {
@@ -129,35 +133,21 @@ void IniFile::WriteString(const std::string& section, const std::string& key,
         lines_.push_back("[" + section + "]");
         lines_.push_back(entry);
     }
-    try {
-        Save();
-    } catch (...) {
-        lines_ = previous;
-        throw;
-    }
 }
 
 void IniFile::Save() const {
-    const std::string failure = "Unable to write to " + path_.string();
-    std::filesystem::path temporary = path_;
-    temporary += ".tmp" + std::to_string(::getpid());
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        for (const std::string& line : lines_) {
-            out << line << lineEnd_;
-        }
-        out.flush();
-        if (!out) {
-            out.close();
-            std::remove(temporary.c_str());
-            throw EIniFileError(failure);
-        }
+    const EIniFileError failure("Unable to write to " + path_.string());
+    if (refusal_) {
+        throw failure;
     }
-    std::error_code error;
-    std::filesystem::rename(temporary, path_, error);
-    if (error) {
-        std::filesystem::remove(temporary, error);
-        throw EIniFileError(failure);
+    std::string content(byteOrderMark_ ? kByteOrderMark : "");
+    for (const std::string& line : lines_) {
+        content += line + lineEnd_;
+    }
+    try {
+        ReplaceFileContent(path_, content);
+    } catch (const EInOutError&) {
+        throw failure;
     }
 }
 

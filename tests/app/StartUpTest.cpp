@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include <sys/stat.h>
+
 namespace flowsizer {
 namespace {
 
@@ -114,6 +116,33 @@ TEST_F(StartUpTest, AnUnwritableSettingsFileAbandonsTheClose) {
     EXPECT_FALSE(Form().Close());
     EXPECT_EQ(Controls().Notices().back(), "box: Flowsizer 2.5 | Unable to write to " +
                                                (folder_ / "settings.ini").string() + ".");
+}
+
+TEST_F(StartUpTest, ASettingsFileWithAByteOrderMarkIsReadAndKeepsOneMainSection) {
+    WriteFile("settings.ini", "\xEF\xBB\xBF[main]\r\nt=25\r\nExpert=0\r\n");
+    Start();
+    EXPECT_EQ(Text("tEdit"), "25");
+    EXPECT_FALSE(Controls().Checked("UproschCb"));
+    ASSERT_TRUE(Form().Close());
+    EXPECT_EQ(ReadFile("settings.ini"),
+              "\xEF\xBB\xBF[main]\r\nt=25\r\nExpert=0\r\ntnar=-38.5\r\nv=5\r\ndelta=1\r\n"
+              "Shag=90\r\nPBar=990\r\nShowOptions=1\r\n");
+}
+
+TEST_F(StartUpTest, APipeAsSettingsFileIsReportedAndTheWindowOpensWithTheDefaults) {
+    const auto pipe = folder_ / "settings.ini";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0666), 0);
+    Start();
+    EXPECT_EQ(Controls().Notices(),
+              std::vector<std::string>{"box: Flowsizer 2.5 | Cannot read " + pipe.string() +
+                                       ": not a regular file."});
+    EXPECT_EQ(Text("tEdit"), "20");
+    EXPECT_EQ(Controls().Items("DuctCb"), (std::vector<std::string>{"150x100", "200x200"}));
+    EXPECT_EQ(Controls().Cell("DuctSG", 0, 0), "Параметр") << "the load goes on to its end";
+    EXPECT_FALSE(Form().Close()) << "the pipe is not replaced by a file";
+    EXPECT_EQ(Controls().Notices().back(),
+              "box: Flowsizer 2.5 | Unable to write to " + pipe.string() + ".");
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
 }
 
 TEST_F(StartUpTest, SwitchingTheSizeTypeReloadsTheSettingsAndTheLists) {

@@ -1,12 +1,15 @@
 // Reading catalogue files: line rules, end-of-file rules, errors and file names.
-#include "TempFolder.h"
 #include "catalog/CatalogueFile.h"
 #include "platform/Errors.h"
 #include "support/SeparatorGuard.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace flowsizer {
 namespace {
@@ -100,6 +103,13 @@ TEST(ReadCatalogue, ReportsFilesThatCannotBeRead) {
     ExpectInOutError(folder.Path() / "BrickDuct.txt", 2, "The specified file was not found", 2);
     std::filesystem::create_directory(folder.Path() / "Duct.txt");
     ExpectInOutError(folder.Path() / "Duct.txt", 2, "I/O error 21", 21);
+    // Neither blocks nor fills the memory; the message names the file.
+    const auto pipe = folder.Path() / "RoundDuct.txt";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0666), 0);
+    ExpectInOutError(pipe, 1, "Cannot read " + pipe.string() + ": not a regular file", ENODEV);
+    const auto zero = folder.Path() / "Zero.txt";
+    std::filesystem::create_symlink("/dev/zero", zero);
+    ExpectInOutError(zero, 1, "Cannot read " + zero.string() + ": not a regular file", ENODEV);
 }
 
 TEST(CataloguePath, FindsTheFileWhateverTheCaseOfItsName) {

@@ -1,9 +1,9 @@
 // Writing catalogue files: the written form, the round trip and the safe replacement.
-#include "TempFolder.h"
 #include "catalog/CatalogueFile.h"
-#include "catalog/InOutErrors.h"
 #include "platform/Errors.h"
 #include "platform/FloatingPoint.h"
+#include "platform/InOutErrors.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

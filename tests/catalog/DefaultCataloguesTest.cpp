@@ -1,6 +1,6 @@
 // The catalogue files shipped in data/ are exactly what WriteCatalogue makes of the series.
-#include "TempFolder.h"
 #include "catalog/CatalogueFile.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

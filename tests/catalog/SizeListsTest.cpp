@@ -1,8 +1,8 @@
 // Size list texts from a catalogue file, the order caption and the fixing choices.
 #include "catalog/SizeLists.h"
-#include "TempFolder.h"
 #include "catalog/CatalogueFile.h"
 #include "support/SeparatorGuard.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

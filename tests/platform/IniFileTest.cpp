@@ -1,4 +1,4 @@
-// The settings file layer: case-insensitive lookup, kept lines, atomic writes.
+// The settings file layer: case-insensitive lookup, kept lines, one atomic write per save.
 #include "platform/IniFile.h"
 
 #include <gtest/gtest.h>
@@ -51,6 +51,9 @@ TEST_F(IniFileTest, WritesInPlaceAndKeepsEveryOtherLine) {
     ini.WriteString("main", "T", "21");
     ini.WriteString("main", "v", "7");
     ini.WriteString("new", "k", "1");
+    EXPECT_EQ(Content(), "; mine\r\n[main]\r\nt=20\r\nmm=0\r\n\r\n[extra]\r\nx=y\r\n")
+        << "nothing is written before the save";
+    ini.Save();
     EXPECT_EQ(Content(),
               "; mine\r\n[main]\r\nT=21\r\nmm=0\r\nv=7\r\n\r\n[extra]\r\nx=y\r\n[new]\r\nk=1\r\n");
     EXPECT_EQ(IniFile(path_).ReadString("main", "V"), "7");
@@ -59,6 +62,7 @@ TEST_F(IniFileTest, WritesInPlaceAndKeepsEveryOtherLine) {
 TEST_F(IniFileTest, CreatesAMissingFile) {
     IniFile ini(path_);
     ini.WriteString("main", "t", "20");
+    ini.Save();
     EXPECT_EQ(Content(), "[main]\nt=20\n");
 }
 
@@ -68,6 +72,7 @@ TEST_F(IniFileTest, AFailedWriteReportsThePathAndKeepsTheOldFile) {
         IniFile ini(dir_ / "no-such-folder" / "settings.ini");
         try {
             ini.WriteString("main", "t", "1");
+            ini.Save();
             FAIL() << "no error";
         } catch (const EIniFileError& e) {
             EXPECT_EQ(std::string(e.what()),
@@ -79,8 +84,36 @@ TEST_F(IniFileTest, AFailedWriteReportsThePathAndKeepsTheOldFile) {
     IniFile ini(path_);
     std::filesystem::permissions(dir_, std::filesystem::perms::owner_read |
                                            std::filesystem::perms::owner_exec);
-    EXPECT_THROW(ini.WriteString("main", "t", "30"), EIniFileError);
+    ini.WriteString("main", "t", "30");
+    EXPECT_THROW(ini.Save(), EIniFileError);
     EXPECT_EQ(Content(), "[main]\nt=20\n");
+}
+
+TEST_F(IniFileTest, SkipsAByteOrderMarkAndKeepsIt) {
+    Write("\xEF\xBB\xBF[main]\r\nt=25\r\n");
+    IniFile ini(path_);
+    EXPECT_EQ(ini.ReadString("main", "t"), "25");
+    ini.WriteString("main", "v", "7");
+    ini.Save();
+    EXPECT_EQ(Content(), "\xEF\xBB\xBF[main]\r\nt=25\r\nv=7\r\n");
+}
+
+TEST_F(IniFileTest, ARefusedFileReadsAsEmptyAndIsNeverReplaced) {
+    Write("[main]\nt=25\n");
+    std::filesystem::resize_file(path_, kMaxReadBytes + 1);
+    IniFile ini(path_);
+    EXPECT_EQ(ini.ReadString("main", "t"), std::nullopt);
+    ASSERT_TRUE(ini.Refusal());
+    EXPECT_EQ(ini.Refusal()->Message(),
+              "Cannot read " + path_.string() + ": the file is larger than 64 MiB");
+    ini.WriteString("main", "t", "20");
+    try {
+        ini.Save();
+        ADD_FAILURE() << "the refused file was replaced";
+    } catch (const EIniFileError& error) {
+        EXPECT_EQ(error.Message(), "Unable to write to " + path_.string());
+    }
+    EXPECT_EQ(std::filesystem::file_size(path_), kMaxReadBytes + 1);
 }
 
 } // namespace

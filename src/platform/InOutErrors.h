@@ -1,7 +1,7 @@
-// The I/O errors of the catalogue files, from the system's error numbers.
+// The I/O errors of the files we read and write, from the system's error numbers.
 #pragma once
 
-#include "platform/Errors.h"
+#include "Errors.h"
 
 namespace flowsizer {
 

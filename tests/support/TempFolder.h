@@ -1,4 +1,4 @@
-// A temporary folder for catalogue files, removed with everything in it.
+// A temporary folder for the files a test reads and writes, removed with everything in it.
 #pragma once
 
 #include <filesystem>
