@@ -1,0 +1,135 @@
+// All kinds of local resistance, looked up by code; ζ from checked parameters.
+#include "fittings/FittingCatalogue.h"
+#include "fittings/Families.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <numbers>
+
+namespace flowsizer::fittings {
+namespace {
+
+std::string Text(double value) {
+    char buffer[32];
+    const auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed).ptr;
+    return {buffer, end};
+}
+
+const ParameterSpec* FindParameter(const FittingKind& kind, std::string_view name) {
+    const auto found = std::ranges::find(kind.parameters, name, &ParameterSpec::name);
+    return found == kind.parameters.end() ? nullptr : &*found;
+}
+
+void CheckValue(const FittingKind& kind, const ParameterSpec& spec, double value) {
+    const bool belowMin = spec.minExclusive ? value <= spec.min : value < spec.min;
+    if (std::isfinite(value) && !belowMin && value <= spec.max) {
+        return;
+    }
+    const std::string range =
+        (spec.minExclusive ? "(" : "[") + Text(spec.min) + "; " + Text(spec.max) + "]";
+    throw FittingError(std::string(kind.code) + ": параметр " + std::string(spec.name) + " = " +
+                       Text(value) + " вне диапазона " + range);
+}
+
+double CircleArea(double diameterMm) {
+    const double diameter = diameterMm / 1000;
+    return std::numbers::pi * diameter * diameter / 4;
+}
+
+// The velocity the kind's ζ refers to, in m/s.
+double BasisVelocity(const FittingKind& kind, const ParameterValues& values, double flow) {
+    switch (kind.basis) {
+    case Basis::Combined:
+        return Value(values, "qc") / 3600 / CircleArea(Value(values, "dc"));
+    case Basis::SmallEnd:
+        return flow / 3600 / CircleArea(std::min(Value(values, "d1"), Value(values, "d2")));
+    case Basis::Section:
+        break;
+    }
+    return 0;
+}
+
+} // namespace
+
+double Value(const ParameterValues& values, std::string_view name) {
+    return values.find(name)->second;
+}
+
+const double* OptionalValue(const ParameterValues& values, std::string_view name) {
+    const auto found = values.find(name);
+    return found == values.end() ? nullptr : &found->second;
+}
+
+const std::vector<const FittingKind*>& AllKinds() {
+    static const std::vector<const FittingKind*> kinds = [] {
+        std::vector<const FittingKind*> all;
+        for (const auto family : {ElbowKinds(), OpeningKinds(), TransitionKinds(), TeeKinds(),
+                                  DiaphragmKinds(), GrilleKinds()}) {
+            for (const FittingKind& kind : family) {
+                all.push_back(&kind);
+            }
+        }
+        return all;
+    }();
+    return kinds;
+}
+
+const FittingKind* FindKind(std::string_view code) {
+    const auto& kinds = AllKinds();
+    const auto found = std::ranges::find(kinds, code, &FittingKind::code);
+    return found == kinds.end() ? nullptr : *found;
+}
+
+const FittingKind& KindByCode(std::string_view code) {
+    const FittingKind* kind = FindKind(code);
+    if (kind == nullptr) {
+        throw FittingError("Неизвестный вид местного сопротивления: " + std::string(code));
+    }
+    return *kind;
+}
+
+ParameterValues DefaultValues(const FittingKind& kind) {
+    ParameterValues values;
+    for (const ParameterSpec& spec : kind.parameters) {
+        if (!spec.optional || spec.startsSet) {
+            values.emplace(spec.name, spec.defaultValue);
+        }
+    }
+    return values;
+}
+
+double Zeta(const FittingKind& kind, const ParameterValues& values) {
+    for (const auto& [name, value] : values) {
+        const ParameterSpec* spec = FindParameter(kind, name);
+        if (spec == nullptr) {
+            throw FittingError(std::string(kind.code) + ": неизвестный параметр " + name);
+        }
+        CheckValue(kind, *spec, value);
+    }
+    for (const ParameterSpec& spec : kind.parameters) {
+        if (!spec.optional && !values.contains(spec.name)) {
+            throw FittingError(std::string(kind.code) + ": не задан параметр " +
+                               std::string(spec.name));
+        }
+    }
+    return kind.zeta(values);
+}
+
+double ZetaOnSection(const FittingKind& kind, const ParameterValues& values,
+                     const SectionFlow& section) {
+    const double zeta = Zeta(kind, values);
+    if (kind.basis == Basis::Section) {
+        return zeta;
+    }
+    if (!(section.flow > 0) || !(section.area > 0)) {
+        throw FittingError(std::string(kind.code) +
+                           ": для пересчёта на скорость участка нужны его расход и сечение");
+    }
+    const double ratio =
+        BasisVelocity(kind, values, section.flow) / (section.flow / 3600 / section.area);
+    return zeta * ratio * ratio;
+}
+
+} // namespace flowsizer::fittings
