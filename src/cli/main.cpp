@@ -1,5 +1,6 @@
 // flowsizer-cli: the evaluator and the window's logic without a display.
 #include "EvaluatorCommands.h"
+#include "FittingCommand.h"
 #include "FormCommand.h"
 #include "SystemLocale.h"
 
@@ -19,6 +20,7 @@ constexpr Command kCommands[] = {
     {"eval", flowsizer::RunEvalCommand},
     {"compile", flowsizer::RunCompileCommand},
     {"form", flowsizer::RunFormCommand},
+    {"fitting", flowsizer::RunFittingCommand},
 };
 
 } // namespace
@@ -33,6 +35,6 @@ int main(int argc, char* argv[]) {
             }
         }
     }
-    std::cerr << "usage: flowsizer-cli eval|compile|form ...\n";
+    std::cerr << "usage: flowsizer-cli eval|compile|form|fitting ...\n";
     return 2;
 }

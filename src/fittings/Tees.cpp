@@ -33,7 +33,8 @@ TeeFlow ReadTee(const ParameterValues& values) {
     if (db > dc) {
         throw FittingError("Тройник: диаметр ответвления db больше общего диаметра dc");
     }
-    return {qb / qc, (db / dc) * (db / dc), Value(values, "angle")};
+    const double* angle = OptionalValue(values, "angle");
+    return {qb / qc, (db / dc) * (db / dc), angle == nullptr ? 90.0 : *angle};
 }
 
 double SupplyBranchZeta(const ParameterValues& values) {
@@ -96,7 +97,7 @@ constexpr ParameterSpec kTeeParameters[] = {
     {"qb", "Расход ответвления qb", "м³/ч", 0, 1e7, 300},
     {"dc", "Общий диаметр dc", "мм", 0, 10000, 250, true},
     {"db", "Диаметр ответвления db", "мм", 0, 10000, 160, true},
-    {"angle", "Угол ответвления", "°", 30, 90, 90},
+    {"angle", "Угол ответвления", "°", 30, 90, 90, false, true, true},
 };
 
 constexpr FittingKind kKinds[] = {

@@ -1,0 +1,189 @@
+// The ζ of one local resistance on the command line, on its basis and on a section.
+#include "FittingCommand.h"
+
+#include "fittings/FittingCatalogue.h"
+#include "platform/DecimalSeparators.h"
+#include "platform/NumberText.h"
+
+#include <charconv>
+#include <cmath>
+#include <iostream>
+#include <numbers>
+#include <optional>
+
+namespace flowsizer {
+namespace {
+
+using fittings::FittingError;
+using fittings::FittingKind;
+using fittings::ParameterValues;
+
+constexpr int kUsageError = 2;
+constexpr const char* kUsage =
+    "usage: flowsizer-cli fitting CODE NAME=VALUE... [--section FLOW SIZE] [--json]\n"
+    "       flowsizer-cli fitting --list\n";
+
+struct Request {
+    std::string code;
+    ParameterValues values;
+    std::optional<fittings::SectionFlow> section;
+    bool json = false;
+};
+
+// A number with "." or the user's decimal separator.
+double ReadValue(const std::string& text, const std::string& what) {
+    if (const auto value = TryReadNumber(text, '.')) {
+        return *value;
+    }
+    if (const auto value = TryReadNumber(text)) {
+        return *value;
+    }
+    throw FittingError(what + ": «" + text + "» не число");
+}
+
+// "200" is a round duct of 200 mm, "250x200" a rectangle of 250 by 200 mm.
+double SectionArea(const std::string& size) {
+    const std::size_t separator = size.find_first_of("xX");
+    double area = 0;
+    if (separator == std::string::npos) {
+        const double diameter = ReadValue(size, "--section") / 1000;
+        area = std::numbers::pi * diameter * diameter / 4;
+    } else {
+        area = ReadValue(size.substr(0, separator), "--section") / 1000 *
+               ReadValue(size.substr(separator + 1), "--section") / 1000;
+    }
+    if (!(area > 0) || !std::isfinite(area)) {
+        throw FittingError("--section: размер «" + size + "» должен быть больше нуля");
+    }
+    return area;
+}
+
+// nullopt for a malformed command line; FittingError for a value that is no number.
+std::optional<Request> ParseRequest(const std::vector<std::string>& args) {
+    Request request;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& word = args[i];
+        if (word == "--json") {
+            request.json = true;
+        } else if (word == "--section" && i + 2 < args.size()) {
+            const double flow = ReadValue(args[i + 1], "--section");
+            request.section = fittings::SectionFlow{flow, SectionArea(args[i + 2])};
+            i += 2;
+        } else if (word.starts_with("--")) {
+            return std::nullopt;
+        } else if (request.code.empty()) {
+            request.code = word;
+        } else {
+            const std::size_t equals = word.find('=');
+            if (equals == std::string::npos || equals == 0) {
+                return std::nullopt;
+            }
+            const std::string name = word.substr(0, equals);
+            request.values[name] = ReadValue(word.substr(equals + 1), name);
+        }
+    }
+    if (request.code.empty()) {
+        return std::nullopt;
+    }
+    return request;
+}
+
+constexpr auto kFixed = std::chars_format::fixed;
+
+// The shortest text that reads back to the same double.
+std::string Shortest(double value, std::chars_format format = std::chars_format::general) {
+    char buffer[400];
+    return {buffer, std::to_chars(buffer, buffer + sizeof buffer, value, format).ptr};
+}
+
+std::string WithUserSeparator(std::string text) {
+    for (char& c : text) {
+        if (c == '.') {
+            c = UserDecimalSeparator();
+        }
+    }
+    return text;
+}
+
+std::string_view BasisName(fittings::Basis basis) {
+    switch (basis) {
+    case fittings::Basis::Combined:
+        return "combined";
+    case fittings::Basis::SmallEnd:
+        return "smallEnd";
+    case fittings::Basis::Section:
+        break;
+    }
+    return "section";
+}
+
+std::string JsonString(std::string_view text) {
+    std::string quoted = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            quoted += '\\';
+        }
+        quoted += c;
+    }
+    return quoted + '"';
+}
+
+std::string RangeText(const fittings::ParameterSpec& spec) {
+    return std::string(spec.minExclusive ? "(" : "[") + Shortest(spec.min, kFixed) + "; " +
+           Shortest(spec.max, kFixed) + "]";
+}
+
+int ListKinds() {
+    for (const FittingKind* kind : fittings::AllKinds()) {
+        std::string line = std::string(kind->code) + '\t' + std::string(kind->caption) + '\t';
+        if (kind->parameters.empty()) {
+            line += "без параметров";
+        }
+        for (std::size_t i = 0; i < kind->parameters.size(); ++i) {
+            const fittings::ParameterSpec& spec = kind->parameters[i];
+            line += (i == 0 ? "" : ", ") + std::string(spec.name) + (spec.optional ? "? " : " ") +
+                    RangeText(spec) + (spec.unit.empty() ? "" : " " + std::string(spec.unit));
+        }
+        std::cout << line << '\n';
+    }
+    return 0;
+}
+
+} // namespace
+
+int RunFittingCommand(const std::vector<std::string>& args) {
+    if (args.size() == 1 && args.front() == "--list") {
+        return ListKinds();
+    }
+    try {
+        const auto request = ParseRequest(args);
+        if (!request) {
+            std::cerr << kUsage;
+            return kUsageError;
+        }
+        const FittingKind& kind = fittings::KindByCode(request->code);
+        const double zeta = fittings::Zeta(kind, request->values);
+        std::optional<double> onSection;
+        if (request->section) {
+            onSection = fittings::ZetaOnSection(kind, request->values, *request->section);
+        }
+        if (request->json) {
+            std::cout << "{\"code\": " << JsonString(kind.code) << ", \"zeta\": " << Shortest(zeta)
+                      << ", \"basis\": " << JsonString(BasisName(kind.basis))
+                      << ", \"source\": " << JsonString(kind.source)
+                      << ", \"zetaSection\": " << (onSection ? Shortest(*onSection) : "null")
+                      << "}\n";
+            return 0;
+        }
+        std::cout << WithUserSeparator(Shortest(zeta)) << '\n';
+        if (onSection) {
+            std::cout << WithUserSeparator(Shortest(*onSection)) << '\n';
+        }
+        return 0;
+    } catch (const FittingError& error) {
+        std::cerr << error.what() << '\n';
+        return 1;
+    }
+}
+
+} // namespace flowsizer
