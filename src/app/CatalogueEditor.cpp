@@ -3,6 +3,7 @@
 #include "Handlers.h"
 
 #include "catalog/CatalogueFile.h"
+#include "catalog/SelectionSortOrder.h"
 #include "hydraulics/DuctGeometry.h"
 #include "platform/FloatingPoint.h"
 #include "platform/NumberText.h"
@@ -55,16 +56,12 @@ RowTexts LoadedRow(int number, const CatalogueEntry& entry, int numbersPerLine, 
             FormatGeneral(RoundDecimals(area, 3))};
 }
 
-void ExchangeRows(Controls& controls, int first, int second) {
+RowTexts GridRowTexts(const Controls& controls, int row) {
+    RowTexts texts;
     for (int column = 0; column < kColumns; ++column) {
-        const std::string text = controls.Cell(kGrid, first, column);
-        controls.SetCell(kGrid, first, column, controls.Cell(kGrid, second, column));
-        controls.SetCell(kGrid, second, column, text);
+        texts[static_cast<std::size_t>(column)] = controls.Cell(kGrid, row, column);
     }
-}
-
-double AreaOfRow(const Controls& controls, int row) {
-    return ReadNumber(controls.Cell(kGrid, row, kAreaColumn));
+    return texts;
 }
 
 } // namespace
@@ -94,23 +91,34 @@ void DuctSelectionRgClick(Form& form) {
     }
 }
 
-// A selection sort: among equal areas the earliest row is taken, and an area that does
-// not convert stops the sort with the rows placed so far kept in place.
+// The order of a selection sort that exchanges rows (equal areas may change places) and
+// renumbers every row. Every area is converted before a row moves: the first one that is
+// no number stops the sort with the grid untouched, as the selection sort's first pass,
+// which converts every row, did.
 void SortBtnClick(Form& form) {
     Controls& controls = form.Widgets();
     const int count = controls.RowCount(kGrid);
-    for (int r = 1; r < count; ++r) {
-        int smallest = r;
-        for (int k = r; k < count; ++k) {
-            const double candidate = AreaOfRow(controls, k);
-            if (candidate < AreaOfRow(controls, smallest)) {
-                smallest = k;
+    std::vector<RowTexts> rows;
+    std::vector<double> areas;
+    rows.reserve(static_cast<std::size_t>(std::max(count - 1, 0)));
+    areas.reserve(rows.capacity());
+    for (int row = 1; row < count; ++row) {
+        rows.push_back(GridRowTexts(controls, row));
+        areas.push_back(ReadNumber(rows.back()[kAreaColumn]));
+    }
+    const std::vector<std::size_t> order = SelectionSortOrder(areas);
+    for (std::size_t position = 0; position < rows.size(); ++position) {
+        const int row = static_cast<int>(position) + 1;
+        if (order[position] != position) {
+            const RowTexts& moved = rows[order[position]];
+            for (int column = 1; column < kColumns; ++column) {
+                controls.SetCell(kGrid, row, column, moved[static_cast<std::size_t>(column)]);
             }
         }
-        if (smallest != r) {
-            ExchangeRows(controls, r, smallest);
+        const std::string number = std::to_string(row);
+        if (rows[position][0] != number) {
+            controls.SetCell(kGrid, row, 0, number);
         }
-        controls.SetCell(kGrid, r, 0, std::to_string(r));
     }
 }
 

@@ -3,9 +3,11 @@
 #include "FormFixture.h"
 
 #include "catalog/CatalogueFile.h"
+#include "platform/NumberText.h"
 
 #include <cerrno>
 #include <csignal>
+#include <random>
 #include <set>
 #include <string>
 #include <sys/resource.h>
@@ -148,6 +150,62 @@ TEST_F(CatalogueEditorTest, SortingOrdersByAreaAndTakesTheEarliestOfEqualAreasFi
         EXPECT_EQ(Rows(), c.rows);
         EXPECT_EQ(Notices(), Lines{});
     }
+}
+
+// The sort as the editor did it: areas converted on every comparison, one exchange of all
+// four columns per position, then the position's number.
+Lines SortedAsBefore(Lines rows) {
+    const auto areaOf = [](const std::string& line) {
+        return ReadNumber(line.substr(line.rfind('|') + 1));
+    };
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        std::size_t smallest = r;
+        for (std::size_t k = r; k < rows.size(); ++k) {
+            if (areaOf(rows[k]) < areaOf(rows[smallest])) {
+                smallest = k;
+            }
+        }
+        std::swap(rows[r], rows[smallest]);
+        rows[r] = std::to_string(r + 1) + rows[r].substr(rows[r].find('|'));
+    }
+    return rows;
+}
+
+TEST_F(CatalogueEditorTest, SortingKeepsTheOrderOfTheFormerSortOnRandomGridsWithManyTies) {
+    // Sides whose areas tie: 0.05 = 0.2 x 0.25 = 0.25 x 0.2 = 0.1 x 0.5, 0.04 = 0.2 x 0.2 ...
+    const std::vector<std::string> sizes = {"0.2 0.25", "0.25 0.2", "0.1 0.5",  "0.5 0.1",
+                                            "0.2 0.2",  "0.1 0.4",  "0.4 0.1",  "0.1 0.15",
+                                            "0.15 0.1", "0.3 0.3",  "0.05 0.3", "0.3 0.05"};
+    for (const int rows : {2, 9, 60, 250}) {
+        for (unsigned seed = 1; seed <= 3; ++seed) {
+            SCOPED_TRACE(testing::Message() << rows << " rows, seed " << seed);
+            std::mt19937 random(seed);
+            std::uniform_int_distribution<std::size_t> pick(0, sizes.size() - 1);
+            std::string file;
+            for (int row = 0; row < rows; ++row) {
+                file += sizes[pick(random)] + "\r\n";
+            }
+            WriteFile("Duct.txt", file);
+            StartWith(kRectangular);
+            // Numbers that adding and deleting left out of step.
+            Form().SetCurrentRow(kGrid, 1);
+            Form().Click("AddBtn");
+            Form().EditCell(kGrid, 1, 3, "0.0225");
+            const Lines expected = SortedAsBefore(Rows());
+            Form().Click("SortBtn");
+            EXPECT_EQ(Rows(), expected);
+            EXPECT_EQ(Notices(), Lines{});
+        }
+    }
+}
+
+TEST_F(CatalogueEditorTest, OfSeveralAreasThatAreNoNumbersTheSortNamesTheFirstInTheGrid) {
+    WriteFile("Duct.txt", "0.3 0.3\r\n0.2 0.25\r\n0.1 0.15\r\n");
+    StartWith(kRectangular).EditCell(kGrid, 3, 3, "x");
+    Form().EditCell(kGrid, 2, 3, "y");
+    Form().Click("SortBtn");
+    EXPECT_EQ(Notices(), Lines{"box: Flowsizer 2.5 | 'y' is not a valid floating point value."});
+    EXPECT_EQ(Rows(), (Lines{"1|300|300|0.09", "2|200|250|y", "3|100|150|x"}));
 }
 
 TEST_F(CatalogueEditorTest, SortingRenumbersRowsWhoseNumbersWereLeftByAddingAndDeleting) {
