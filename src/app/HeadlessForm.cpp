@@ -1,6 +1,8 @@
 // User actions on the headless window and the command-line steps that name them.
 #include "HeadlessForm.h"
 
+#include "ResultsCsv.h"
+
 #include <algorithm>
 #include <charconv>
 #include <optional>
@@ -83,6 +85,13 @@ std::optional<CellStep> ParseCellStep(const std::string& step) {
         return std::nullopt;
     }
     return CellStep{step.substr(0, open), *row, *column, step.substr(at + 1)};
+}
+
+std::filesystem::path ExportTarget(const std::string& file, const std::string& step) {
+    if (file.empty()) {
+        throw StepError("Malformed step: " + step);
+    }
+    return file;
 }
 
 } // namespace
@@ -204,6 +213,10 @@ bool HeadlessForm::Close() {
     return logic_.Close();
 }
 
+void HeadlessForm::ExportCsv(const std::filesystem::path& file) {
+    ExportResultsCsv(controls_, file);
+}
+
 void HeadlessForm::RunStep(const std::string& step) {
     const auto afterPrefix = [&](const std::string& prefix) { return step.substr(prefix.size()); };
     const auto nameAndValue = [&](const std::string& body) {
@@ -223,6 +236,8 @@ void HeadlessForm::RunStep(const std::string& step) {
     } else if (step.starts_with("row:")) {
         const auto [grid, row] = nameAndValue(afterPrefix("row:"));
         SetCurrentRow(grid, ParseIndex(row, step));
+    } else if (step.starts_with("export:csv=")) {
+        ExportCsv(ExportTarget(afterPrefix("export:csv="), step));
     } else if (step.starts_with("type:")) {
         const auto [name, characters] = nameAndValue(afterPrefix("type:"));
         Type(name, characters);

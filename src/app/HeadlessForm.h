@@ -4,6 +4,7 @@
 #include "HeadlessControls.h"
 #include "MainFormLogic.h"
 
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -37,8 +38,11 @@ public:
     // True when the window closed; false when the close was abandoned.
     bool Close();
 
+    // Writes the results as CSV (EInOutError when the file cannot be written).
+    void ExportCsv(const std::filesystem::path& file);
+
     // One step of the command line: NAME=TEXT, NAME:=N, type:NAME=CHARS,
-    // GRID[R][C]=TEXT, row:GRID=R, focus:NAME, click:NAME, close.
+    // GRID[R][C]=TEXT, row:GRID=R, focus:NAME, click:NAME, close, export:csv=FILE.
     void RunStep(const std::string& step);
 
     // Message boxes and beeps in order, then every control's state.

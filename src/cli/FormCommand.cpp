@@ -2,6 +2,7 @@
 #include "FormCommand.h"
 
 #include "app/HeadlessForm.h"
+#include "platform/Errors.h"
 
 #include <filesystem>
 #include <iostream>
@@ -12,7 +13,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: flowsizer-cli form [--dir DIR] [--settings FILE] STEP...\n"
     "steps: NAME=TEXT  NAME:=N  type:NAME=CHARS  GRID[R][C]=TEXT  row:GRID=R\n"
-    "       focus:NAME  click:NAME  close\n";
+    "       focus:NAME  click:NAME  close  export:csv=FILE\n";
 
 std::filesystem::path BesideExecutable(const std::string& name) {
     std::error_code error;
@@ -40,6 +41,9 @@ int RunFormCommand(const std::vector<std::string>& args) {
     } catch (const StepError& error) {
         std::cerr << error.what() << '\n';
         return 2;
+    } catch (const EInOutError& error) {
+        std::cerr << error.what() << '\n';
+        return 1;
     }
     for (const std::string& line : form.Output()) {
         std::cout << line << '\n';

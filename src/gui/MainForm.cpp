@@ -10,6 +10,7 @@
 #include "MessageBoxes.h"
 #include "Pictures.h"
 #include "RadioGroup.h"
+#include "ResultsActions.h"
 #include "TrayIcon.h"
 #include "ViewGeometry.h"
 #include "WidgetControls.h"
@@ -106,6 +107,7 @@ TmainForm::TmainForm(FormPaths paths) {
     logic_ = std::make_unique<MainFormLogic>(*controls_, std::move(paths));
     tray_ = new TrayIcon(*this);
     ConnectControls();
+    new ResultsActions(*this, *controls_);
     logic_->Create();
 
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();

@@ -1,0 +1,112 @@
+// Tables of the window's results, read from its controls.
+#include "ResultTables.h"
+
+#include <string>
+
+namespace flowsizer {
+namespace {
+
+constexpr const char* kGrid = "DuctSG";
+constexpr int kGridColumns = 3;
+
+struct FieldCaption {
+    const char* name;
+    const char* caption;
+};
+
+// Captions as the window's labels read, without their line-break hyphens.
+constexpr FieldCaption kHeaterFields[] = {
+    {"RashodteplotiLe", "Расход теплоты,[Вт]"},
+    {"TVodiVhodLe", "Температура воды, гор.,[°C]"},
+    {"TVodiVihodLe", "Температура воды, обр.,[°C]"},
+    {"RashodVodiLe", "Расход воды,[л/с]"},
+    {"VOgrVodiLe", "Макс. скорость воды,[м/с]"},
+    {"DtrubiCb", "Ду,[мм]"},
+    {"VVodiLe", "Скорость воды,[м/с]"},
+};
+
+constexpr FieldCaption kSupplyAirFields[] = {
+    {"TeploEdit", "Избыточная теплота,[Вт]"},
+    {"VlagaEdit", "Избыточная влага,[г/ч]"},
+    {"tUdEdit", "Удаляемый воздух: температура,[°C]"},
+    {"PhiEdit", "Удаляемый воздух: относительная влажность,[%]"},
+    {"OutTEdit", "Приточный воздух: температура,[°C]"},
+    {"OutPhiEdit", "Приточный воздух: относительная влажность,[%]"},
+    {"RashPritVozdEdit", "Расход приточного воздуха,[м3/ч]"},
+};
+
+// The selected item's text of a radio group, empty when none is selected.
+std::string SelectedItem(const Controls& controls, const std::string& group) {
+    const int index = controls.ItemIndex(group);
+    const auto items = controls.Items(group);
+    return index >= 0 && index < static_cast<int>(items.size())
+               ? items[static_cast<std::size_t>(index)]
+               : std::string();
+}
+
+template <std::size_t N>
+void AddFields(ReportTable& table, const Controls& controls, const FieldCaption (&fields)[N]) {
+    for (const FieldCaption& field : fields) {
+        table.rows.push_back({field.caption, controls.Text(field.name)});
+    }
+}
+
+} // namespace
+
+ReportTable ResultsGridTable(const Controls& controls, const GridCells& selected) {
+    // The fixed captions cannot be selected on their own: they come with the values.
+    GridCells values;
+    std::set<int> rows;
+    std::set<int> columns;
+    for (const auto& [row, column] : selected) {
+        if (row > 0 && column > 0) {
+            values.insert({row, column});
+            rows.insert(row);
+            columns.insert(column);
+        }
+    }
+    if (values.empty()) {
+        for (int row = 1; row < controls.RowCount(kGrid); ++row) {
+            rows.insert(row);
+        }
+        for (int column = 1; column < kGridColumns; ++column) {
+            columns.insert(column);
+        }
+    }
+
+    ReportTable table;
+    table.title = "Результаты расчета";
+    table.header.push_back(controls.Cell(kGrid, 0, 0));
+    for (const int column : columns) {
+        table.header.push_back(controls.Cell(kGrid, 0, column));
+    }
+    for (const int row : rows) {
+        std::vector<std::string> line{controls.Cell(kGrid, row, 0)};
+        for (const int column : columns) {
+            const bool shown = values.empty() || values.contains({row, column});
+            line.push_back(shown ? controls.Cell(kGrid, row, column) : std::string());
+        }
+        table.rows.push_back(std::move(line));
+    }
+    return table;
+}
+
+ReportTable HeaterTable(const Controls& controls) {
+    ReportTable table{"Узел обвязки", {"Параметр", "Значение"}, {}};
+    AddFields(table, controls, kHeaterFields);
+    return table;
+}
+
+ReportTable SupplyAirTable(const Controls& controls) {
+    ReportTable table{"Расчет приточного воздуха", {"Параметр", "Значение"}, {}};
+    table.rows.push_back({"Ассимиляция", SelectedItem(controls, "VidRasschetaRg")});
+    table.rows.push_back({"Вид теплоты", SelectedItem(controls, "kindOfTeploRg")});
+    AddFields(table, controls, kSupplyAirFields);
+    return table;
+}
+
+std::vector<ReportTable> ResultTables(const Controls& controls) {
+    return {ResultsGridTable(controls), HeaterTable(controls), SupplyAirTable(controls)};
+}
+
+} // namespace flowsizer

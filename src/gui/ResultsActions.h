@@ -1,0 +1,41 @@
+// The actions that take results out of the window: copy to the clipboard (the context
+// menu item «Копировать» and Ctrl+C on the results grid) and the CSV export, on the
+// results grid and on the heater and supply-air groups.
+#pragma once
+
+#include <QObject>
+
+class QGroupBox;
+class QWidget;
+
+namespace flowsizer {
+
+class Controls;
+class StringGrid;
+
+class ResultsActions : public QObject {
+    Q_OBJECT
+
+public:
+    // Installs the actions on the window's results grid and two calculation groups.
+    ResultsActions(QWidget& window, const Controls& controls);
+
+    // What «Копировать» puts on the clipboard, as tab-separated text and as HTML.
+    void CopyGrid() const;
+    void CopyHeater() const;
+    void CopySupplyAir() const;
+    // Asks for a file name and writes the CSV there.
+    void SaveCsv() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void AddMenu(QWidget& widget, void (ResultsActions::*copy)() const);
+
+    QWidget& window_;
+    const Controls& controls_;
+    StringGrid* grid_ = nullptr;
+};
+
+} // namespace flowsizer
