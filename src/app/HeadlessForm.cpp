@@ -231,6 +231,8 @@ void HeadlessForm::RunStep(const std::string& step) {
         Close();
     } else if (step.starts_with("focus:")) {
         Focus(afterPrefix("focus:"));
+    } else if (step.starts_with("picker:")) {
+        picker_.RunStep(logic_, afterPrefix("picker:"));
     } else if (step.starts_with("click:")) {
         Click(afterPrefix("click:"));
     } else if (step.starts_with("row:")) {
@@ -259,6 +261,8 @@ std::vector<std::string> HeadlessForm::Output() const {
     std::vector<std::string> lines = controls_.Notices();
     const auto state = controls_.StateLines();
     lines.insert(lines.end(), state.begin(), state.end());
+    const auto picker = picker_.StateLines();
+    lines.insert(lines.end(), picker.begin(), picker.end());
     return lines;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "HeadlessControls.h"
+#include "HeadlessPicker.h"
 #include "MainFormLogic.h"
 
 #include <filesystem>
@@ -42,10 +43,11 @@ public:
     void ExportCsv(const std::filesystem::path& file);
 
     // One step of the command line: NAME=TEXT, NAME:=N, type:NAME=CHARS,
-    // GRID[R][C]=TEXT, row:GRID=R, focus:NAME, click:NAME, close, export:csv=FILE.
+    // GRID[R][C]=TEXT, row:GRID=R, focus:NAME, click:NAME, close, export:csv=FILE, and the
+    // local-resistances picker's picker:STEP (see HeadlessPicker).
     void RunStep(const std::string& step);
 
-    // Message boxes and beeps in order, then every control's state.
+    // Message boxes and beeps in order, every control's state, then the open picker's.
     std::vector<std::string> Output() const;
 
 private:
@@ -55,6 +57,7 @@ private:
 
     HeadlessControls controls_;
     MainFormLogic logic_;
+    HeadlessPicker picker_;
 };
 
 } // namespace flowsizer

@@ -60,4 +60,12 @@ std::optional<std::string> MainFormLogic::UserKeyPress(const std::string& name,
     return inserted;
 }
 
+FittingsPicker MainFormLogic::OpenFittingsPicker() {
+    return kmsFittings_.Open(form_);
+}
+
+void MainFormLogic::AcceptFittingsPicker(const FittingsPicker& picker) {
+    Guarded([&] { kmsFittings_.Accept(form_, picker); });
+}
+
 } // namespace flowsizer

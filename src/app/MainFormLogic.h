@@ -3,7 +3,9 @@
 #pragma once
 
 #include "Controls.h"
+#include "FittingsPicker.h"
 #include "Form.h"
+#include "KmsFittings.h"
 
 #include <optional>
 #include <string>
@@ -26,6 +28,9 @@ public:
     void UserClicked(const std::string& name);
     // The character to insert into `name`, or nothing when the key is discarded.
     std::optional<std::string> UserKeyPress(const std::string& name, const std::string& key);
+    // «Местные сопротивления» for ΣKMS: the picker to show, and its list accepted with OK.
+    FittingsPicker OpenFittingsPicker();
+    void AcceptFittingsPicker(const FittingsPicker& picker);
 
 private:
     void Changed(const std::string& name);
@@ -33,6 +38,7 @@ private:
 
     Controls& controls_;
     Form form_;
+    KmsFittings kmsFittings_;
 };
 
 } // namespace flowsizer
