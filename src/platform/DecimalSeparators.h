@@ -9,6 +9,20 @@ namespace flowsizer {
 char UserDecimalSeparator();
 void SetUserDecimalSeparator(char separator);
 
+// The user's separator set for the lifetime of a scope, for texts that carry their own.
+class UserDecimalSeparatorScope {
+public:
+    explicit UserDecimalSeparatorScope(char separator) : saved_(UserDecimalSeparator()) {
+        SetUserDecimalSeparator(separator);
+    }
+    ~UserDecimalSeparatorScope() { SetUserDecimalSeparator(saved_); }
+    UserDecimalSeparatorScope(const UserDecimalSeparatorScope&) = delete;
+    UserDecimalSeparatorScope& operator=(const UserDecimalSeparatorScope&) = delete;
+
+private:
+    char saved_;
+};
+
 // May be empty when the system could not tell it.
 std::string SystemDecimalSeparator();
 void SetSystemDecimalSeparator(const std::string& separator);

@@ -7,18 +7,7 @@
 
 namespace flowsizer {
 
-class SeparatorGuard {
-public:
-    explicit SeparatorGuard(char separator) : saved_(UserDecimalSeparator()) {
-        SetUserDecimalSeparator(separator);
-    }
-    ~SeparatorGuard() { SetUserDecimalSeparator(saved_); }
-    SeparatorGuard(const SeparatorGuard&) = delete;
-    SeparatorGuard& operator=(const SeparatorGuard&) = delete;
-
-private:
-    char saved_;
-};
+using SeparatorGuard = UserDecimalSeparatorScope;
 
 // Both the user's separator and the system default locale's.
 class SeparatorsGuard {

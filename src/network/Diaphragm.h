@@ -1,0 +1,26 @@
+// A sharp-edged orifice plate in a duct that throttles a branch down to its reference.
+#pragma once
+
+#include <optional>
+
+namespace flowsizer {
+
+// Loss coefficient of an orifice with the opening ratio f = F0 / F, on the duct velocity:
+// ((1 − f) + 0.707 · (1 − f)^0.375)² / f². Falls from infinity near 0 to 0 at 1.
+double OrificeZeta(double openingRatio);
+
+// The opening ratio in (0, 1] whose coefficient is `zeta` (≥ 0), to within 1e-12.
+double OrificeOpeningRatio(double zeta);
+
+struct Diaphragm {
+    double zeta = 0;
+    double f = 0;             // opening ratio F0 / F
+    double F0 = 0;            // free area of the opening, m²
+    std::optional<double> d0; // diameter of the opening of a round duct, m
+};
+
+// The diaphragm that adds `excess` Pa to a section of area `area` m² with the dynamic
+// pressure `pd` Pa; `diameter` for a round section.
+Diaphragm SizeDiaphragm(double excess, double pd, double area, std::optional<double> diameter);
+
+} // namespace flowsizer

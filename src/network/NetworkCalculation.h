@@ -1,0 +1,85 @@
+// The aerodynamic calculation of a network by sections: flows, sizes, losses, the main
+// path, the balancing of every branch and the gravity check.
+#pragma once
+
+#include "Diaphragm.h"
+#include "NetworkExpressions.h"
+#include "NetworkIssue.h"
+#include "NetworkProject.h"
+
+#include "catalog/CatalogueFile.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace flowsizer {
+
+// The catalogues that "auto" sizes choose from, in file order.
+struct NetworkCatalogues {
+    std::vector<CatalogueEntry> round;
+    std::vector<CatalogueEntry> rect;
+};
+
+struct SectionResult {
+    int id = 0;
+    std::optional<int> next;
+    SectionShape shape = SectionShape::Round;
+    std::string size; // the size text, chosen from a catalogue for "auto"
+    double a = 0;     // m: the diameter of a round section, the first side of a rectangle
+    double b = 0;     // m: the second side; 0 for a round section
+    double Q = 0;     // flow, m³/h
+    double L = 0;     // length, m
+    double F = 0;     // free area, m²
+    double De = 0;    // equivalent diameter, m
+    double V = 0;
+    double Re = 0;
+    double lambda = 0;
+    double R = 0;      // Pa/m
+    double Rl = 0;     // R · L, Pa
+    double sumKms = 0; // ΣKMS
+    double Pd = 0;
+    double Z = 0; // Pd · ΣKMS, Pa
+    double Pdop = 0;
+    double dP = 0;     // R · L + Z + Pdop, Pa
+    double crit = 0;   // dP plus the largest crit upstream, Pa
+    bool main = false; // on the main path
+};
+
+// One branch of a junction weighed against the junction's reference (its largest crit).
+struct BranchBalance {
+    int junction = 0;
+    int reference = 0;
+    int branch = 0;
+    double pPar = 0;    // crit of the reference, Pa
+    double pBranch = 0; // crit of the branch, Pa
+    double imbalance = 0;
+    bool ok = true;
+    std::optional<Diaphragm> diaphragm; // on the branch's first section when not ok
+};
+
+struct GravityResult {
+    double pressure = 0; // Pa
+    double reserve = 0;  // share of the pressure left over the total loss
+    bool ok = false;
+};
+
+struct NetworkResult {
+    bool computed = false; // false when validation issues stopped the calculation
+    double rho = 0;
+    double total = 0;                    // crit of the root, Pa
+    std::vector<int> mainPath;           // from the far end to the root
+    std::vector<SectionResult> sections; // by ascending id
+    std::vector<BranchBalance> balance;  // by junction, then branch
+    std::optional<GravityResult> gravity;
+    std::vector<NetworkIssue> issues;
+};
+
+// Which catalogues the "auto" sizes of `project` need.
+bool NeedsRoundCatalogue(const NetworkProject& project);
+bool NeedsRectCatalogue(const NetworkProject& project);
+
+NetworkResult CalculateNetwork(const NetworkProject& project, const NetworkCatalogues& catalogues,
+                               NetworkExpressions& expressions);
+
+} // namespace flowsizer

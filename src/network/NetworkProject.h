@@ -1,0 +1,67 @@
+// A ventilation network as the user enters it: air, sizing and balancing rules, the
+// gravity check and the sections, each with its texts exactly as typed.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace flowsizer {
+
+// Keys of a file object that this version does not know; written back unchanged.
+using JsonExtras = nlohmann::ordered_json;
+
+enum class SectionShape { Round, Rect };
+
+struct NetworkSection {
+    int id = 0;
+    std::optional<int> next; // the section downstream, towards the fan or the outlet
+    std::string flow;        // expression, m³/h; empty: the sum of the upstream sections
+    std::string length;      // expression, m
+    SectionShape shape = SectionShape::Round;
+    std::string size;                  // mm: "200", "250x200" or "auto"
+    int material = 0;                  // item index of the material boxes
+    std::string kms = "0";             // expression: the sum of local loss coefficients
+    std::string pdop = "0";            // expression: additional pressure, Pa
+    std::optional<double> maxVelocity; // m/s, instead of the project's for "auto"
+    std::string note;
+    nlohmann::ordered_json fittings = nlohmann::ordered_json::array();
+    JsonExtras extras = JsonExtras::object();
+};
+
+struct NetworkAir {
+    double t = 20;  // °C
+    double p = 990; // hPa
+    JsonExtras extras = JsonExtras::object();
+};
+
+struct AutosizeRule {
+    double maxVelocity = 5;     // m/s
+    std::optional<double> maxR; // Pa/m
+    std::string roundCatalogue = "RoundDuct.txt";
+    std::string rectCatalogue = "Duct.txt"; // or "BrickDuct.txt"
+    JsonExtras extras = JsonExtras::object();
+};
+
+// Natural draught: the pressure of a column of inside air against outside air.
+struct GravityCheck {
+    double height = 0;    // m
+    double tOut = 5;      // outside temperature, °C
+    double reserve = 0.1; // required share of the pressure left over
+    JsonExtras extras = JsonExtras::object();
+};
+
+struct NetworkProject {
+    char decimalSeparator = '.'; // of the expressions in this project
+    NetworkAir air;
+    double tolerance = 0.1; // largest imbalance of a branch still balanced, fraction
+    JsonExtras balanceExtras = JsonExtras::object();
+    AutosizeRule autosize;
+    std::optional<GravityCheck> gravity;
+    std::vector<NetworkSection> sections;
+    JsonExtras extras = JsonExtras::object();
+};
+
+} // namespace flowsizer

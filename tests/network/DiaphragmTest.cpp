@@ -1,0 +1,49 @@
+// The orifice coefficient and its inverse.
+#include "network/Diaphragm.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace flowsizer {
+namespace {
+
+TEST(OrificeZeta, KnownOpenings) {
+    struct Case {
+        double f;
+        double zeta; // ((1 − f) + 0.707·(1 − f)^0.375)² / f², by hand
+    };
+    const Case cases[] = {
+        {1.0, 0.0},
+        {0.5, 4.3695340815808175},
+        {0.25, 30.67823351108971},
+        {0.1, 249.517068988872},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(OrificeZeta(c.f), c.zeta, c.zeta * 1e-13) << "f = " << c.f;
+    }
+}
+
+TEST(OrificeOpeningRatio, InvertsTheCoefficientToTwelveDigits) {
+    for (const double f : {0.001, 0.02, 0.3, 0.75, 0.999}) {
+        EXPECT_NEAR(OrificeOpeningRatio(OrificeZeta(f)), f, 1e-12) << "f = " << f;
+    }
+    EXPECT_NEAR(OrificeOpeningRatio(10.0), 0.3820587332711899, 1e-12);
+    EXPECT_NEAR(OrificeOpeningRatio(0.0), 1.0, 1e-12);
+}
+
+TEST(SizeDiaphragm, OpeningAreaAndDiameterOfRoundDucts) {
+    // 10 Pa too little in a branch with Pd 1 Pa: ζ = 10.
+    const Diaphragm round = SizeDiaphragm(10, 1, 0.04908738521234052, 0.25);
+    EXPECT_DOUBLE_EQ(round.zeta, 10);
+    EXPECT_NEAR(round.f, 0.3820587332711899, 1e-12);
+    EXPECT_NEAR(round.F0, 0.3820587332711899 * 0.04908738521234052, 1e-13);
+    ASSERT_TRUE(round.d0);
+    EXPECT_NEAR(*round.d0, 0.25 * std::sqrt(0.3820587332711899), 1e-12);
+
+    const Diaphragm rect = SizeDiaphragm(10, 1, 0.06, std::nullopt);
+    EXPECT_FALSE(rect.d0);
+}
+
+} // namespace
+} // namespace flowsizer

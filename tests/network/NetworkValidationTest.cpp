@@ -1,0 +1,151 @@
+// Every problem that stops a calculation, each named by its section.
+#include "NetworkBuilder.h"
+#include "network/NetworkCalculation.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace flowsizer {
+namespace {
+
+// A root with two branches, valid as it stands.
+NetworkProject BaseProject() {
+    NetworkProject project;
+    project.sections = {
+        Section(1, std::nullopt, "", "5", kRound, "315", "0.5"),
+        Section(2, 1, "1000", "10", kRound, "250", "1"),
+        Section(3, 1, "600", "4", kRect, "200x150", "0.8"),
+    };
+    return project;
+}
+
+struct BrokenCase {
+    std::string name;
+    std::function<void(NetworkProject&)> breakIt;
+    std::optional<int> section;
+    std::string words; // a part of the issue's text
+};
+
+const std::vector<BrokenCase>& BrokenCases() {
+    static const std::vector<BrokenCase> cases = {
+        {"no sections", [](NetworkProject& p) { p.sections.clear(); }, std::nullopt,
+         "нет ни одного участка"},
+        {"id not above 0", [](NetworkProject& p) { p.sections[2].id = 0; }, std::nullopt,
+         "в позиции 3: номер 0"},
+        {"duplicate id", [](NetworkProject& p) { p.sections[2].id = 2; }, 2, "дважды"},
+        {"unknown next", [](NetworkProject& p) { p.sections[2].next = 9; }, 3,
+         "следующий участок 9 не существует"},
+        {"two roots", [](NetworkProject& p) { p.sections[2].next.reset(); }, 3,
+         "корень сети уже Участок 1"},
+        {"ring without root",
+         [](NetworkProject& p) {
+             p.sections[0].next = 3;
+             p.sections[2].next = 2;
+             p.sections[1].next = 1;
+         },
+         1, "Участки 1 → 3 → 2 → 1 образуют кольцо"},
+        {"ring beside the root",
+         [](NetworkProject& p) {
+             p.sections.push_back(Section(7, 8, "10", "1", kRound, "100", "0"));
+             p.sections.push_back(Section(8, 7, "10", "1", kRound, "100", "0"));
+         },
+         7, "Участки 7 → 8 → 7 образуют кольцо"},
+        {"section its own next", [](NetworkProject& p) { p.sections[1].next = 2; }, 2,
+         "Участки 2 → 2 образуют кольцо"},
+        {"leaf without flow", [](NetworkProject& p) { p.sections[2].flow = ""; }, 3,
+         "концевого участка не задан расход"},
+        {"flow zero", [](NetworkProject& p) { p.sections[1].flow = "5-5"; }, 2,
+         "расход 0 м³/ч должен быть больше 0"},
+        {"negative flow on a junction", [](NetworkProject& p) { p.sections[0].flow = "-1"; }, 1,
+         "расход -1"},
+        {"negative length", [](NetworkProject& p) { p.sections[1].length = "-0.5"; }, 2,
+         "длина -0.5 м не может быть меньше 0"},
+        {"flow expression error", [](NetworkProject& p) { p.sections[1].flow = "1000+"; }, 2,
+         "поле «расход» = «1000+»: "},
+        {"length expression error", [](NetworkProject& p) { p.sections[1].length = ""; }, 2,
+         "поле «длина» = «»: "},
+        {"kms expression error", [](NetworkProject& p) { p.sections[2].kms = "foo"; }, 3,
+         "поле «ΣКМС» = «foo»: "},
+        {"pdop expression error", [](NetworkProject& p) { p.sections[2].pdop = "(1"; }, 3,
+         "поле «Pдоп» = «(1»: "},
+        {"division by zero", [](NetworkProject& p) { p.sections[1].kms = "1/0"; }, 2, "даёт INF"},
+        {"round size zero", [](NetworkProject& p) { p.sections[1].size = "0"; }, 2,
+         "размер «0» не прочитан: нужен диаметр"},
+        {"round size given as a rectangle",
+         [](NetworkProject& p) { p.sections[1].size = "250x200"; }, 2, "размер «250x200»"},
+        {"rect size with one side", [](NetworkProject& p) { p.sections[2].size = "200"; }, 3,
+         "нужны две стороны"},
+        {"rect size negative", [](NetworkProject& p) { p.sections[2].size = "200x-150"; }, 3,
+         "размер «200x-150»"},
+        {"size unreadable", [](NetworkProject& p) { p.sections[1].size = "двести"; }, 2,
+         "размер «двести» не прочитан"},
+        {"size with the other separator", [](NetworkProject& p) { p.sections[1].size = "250,5"; },
+         2, "размер «250,5»"},
+        {"unknown material", [](NetworkProject& p) { p.sections[1].material = 5; }, 2,
+         "материал 5 неизвестен"},
+        {"auto without a catalogue", [](NetworkProject& p) { p.sections[1].size = "auto"; }, 2,
+         "каталог RoundDuct.txt пуст"},
+    };
+    return cases;
+}
+
+TEST(NetworkValidation, BaseProjectIsValid) {
+    NetworkExpressions expressions;
+    const NetworkResult result = CalculateNetwork(BaseProject(), {}, expressions);
+    EXPECT_TRUE(result.computed);
+    EXPECT_TRUE(result.issues.empty());
+}
+
+TEST(NetworkValidation, EachProblemStopsWithAnIssueNamingItsSection) {
+    for (const BrokenCase& c : BrokenCases()) {
+        SCOPED_TRACE(c.name);
+        NetworkProject project = BaseProject();
+        c.breakIt(project);
+        NetworkExpressions expressions;
+        const NetworkResult result = CalculateNetwork(project, {}, expressions);
+        EXPECT_FALSE(result.computed);
+        EXPECT_TRUE(result.sections.empty());
+        const auto found =
+            std::find_if(result.issues.begin(), result.issues.end(), [&](const NetworkIssue& i) {
+                return i.text.find(c.words) != std::string::npos;
+            });
+        ASSERT_NE(found, result.issues.end())
+            << (result.issues.empty() ? "no issue" : result.issues.front().text);
+        EXPECT_EQ(found->section, c.section);
+        if (c.section) {
+            EXPECT_NE(found->text.find(std::to_string(*c.section)), std::string::npos);
+        }
+    }
+}
+
+TEST(NetworkValidation, AllProblemsOfAllSectionsAreListedAtOnce) {
+    NetworkProject project = BaseProject();
+    project.sections[1].flow = "0";
+    project.sections[1].length = "x";
+    project.sections[2].size = "auto";
+    project.autosize.maxVelocity = 0;
+    NetworkExpressions expressions;
+    const NetworkResult result = CalculateNetwork(project, {}, expressions);
+    std::vector<std::optional<int>> sections;
+    for (const NetworkIssue& issue : result.issues) {
+        sections.push_back(issue.section);
+    }
+    EXPECT_EQ(sections, (std::vector<std::optional<int>>{2, 2, 3, 3}));
+}
+
+TEST(NetworkValidation, RecalculatingAnUnchangedProjectCompilesNothing) {
+    const NetworkProject project = BaseProject();
+    NetworkExpressions expressions;
+    CalculateNetwork(project, {}, expressions);
+    const std::size_t compiled = expressions.Compilations();
+    const NetworkResult again = CalculateNetwork(project, {}, expressions);
+    EXPECT_TRUE(again.computed);
+    EXPECT_EQ(expressions.Compilations(), compiled);
+}
+
+} // namespace
+} // namespace flowsizer
