@@ -2,6 +2,7 @@
 #include "EvaluatorCommands.h"
 #include "FittingCommand.h"
 #include "FormCommand.h"
+#include "NetworkCommand.h"
 #include "SystemLocale.h"
 
 #include <iostream>
@@ -21,6 +22,7 @@ constexpr Command kCommands[] = {
     {"compile", flowsizer::RunCompileCommand},
     {"form", flowsizer::RunFormCommand},
     {"fitting", flowsizer::RunFittingCommand},
+    {"network", flowsizer::RunNetworkCommand},
 };
 
 } // namespace
@@ -35,6 +37,6 @@ int main(int argc, char* argv[]) {
             }
         }
     }
-    std::cerr << "usage: flowsizer-cli eval|compile|form|fitting ...\n";
+    std::cerr << "usage: flowsizer-cli eval|compile|form|fitting|network ...\n";
     return 2;
 }

@@ -1,0 +1,318 @@
+// Reading a project file: its JSON, then every key with its expected type, by path.
+#include "NetworkFile.h"
+
+#include "platform/WholeFile.h"
+
+#include <algorithm>
+#include <limits>
+#include <optional>
+#include <set>
+
+namespace flowsizer {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// Deeper nesting than any project has is refused before the parser descends into it.
+constexpr int kMaxNesting = 64;
+
+std::string TypeName(const Json& value) {
+    switch (value.type()) {
+    case Json::value_t::null:
+        return "null";
+    case Json::value_t::boolean:
+        return "логическое значение";
+    case Json::value_t::string:
+        return "строка";
+    case Json::value_t::array:
+        return "массив";
+    case Json::value_t::object:
+        return "объект";
+    default:
+        return "число";
+    }
+}
+
+[[noreturn]] void Fail(const std::string& place, const std::string& text) {
+    throw ENetworkFileError((place.empty() ? std::string("корень файла") : place) + ": " + text);
+}
+
+// Line and column (from 1) of the byte at `offset`.
+std::string Position(std::string_view text, std::size_t offset) {
+    offset = std::min(offset, text.size());
+    const std::string_view before = text.substr(0, offset);
+    const std::size_t line =
+        static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n')) + 1;
+    const std::size_t lineStart = before.rfind('\n');
+    const std::size_t column =
+        offset - (lineStart == std::string_view::npos ? 0 : lineStart + 1) + 1;
+    return "строка " + std::to_string(line) + ", столбец " + std::to_string(column);
+}
+
+void CheckNesting(std::string_view text) {
+    int depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (escaped) {
+                escaped = false;
+            } else if (c == '\\') {
+                escaped = true;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxNesting) {
+                Fail(Position(text, i),
+                     "вложенность глубже " + std::to_string(kMaxNesting) + " уровней");
+            }
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+}
+
+// The keys of one JSON object read one by one; those never read are its extras.
+class ObjectReader {
+public:
+    ObjectReader(const Json& value, std::string place) : value_(value), place_(std::move(place)) {
+        if (!value_.is_object()) {
+            Fail(place_, "ожидается объект, а не " + TypeName(value_));
+        }
+    }
+
+    const Json* Find(const std::string& key) {
+        read_.insert(key);
+        const auto found = value_.find(key);
+        return found == value_.end() ? nullptr : &*found;
+    }
+
+    const Json& Required(const std::string& key) {
+        const Json* value = Find(key);
+        if (!value) {
+            Fail(place_, "нет ключа «" + key + "»");
+        }
+        return *value;
+    }
+
+    std::string Place(const std::string& key) const {
+        return place_.empty() ? key : place_ + "." + key;
+    }
+
+    double Number(const std::string& key) { return NumberOf(Required(key), Place(key)); }
+
+    double Number(const std::string& key, double fallback) {
+        const Json* value = Find(key);
+        return value ? NumberOf(*value, Place(key)) : fallback;
+    }
+
+    // Missing or null: none.
+    std::optional<double> OptionalNumber(const std::string& key) {
+        const Json* value = Find(key);
+        if (!value || value->is_null()) {
+            return std::nullopt;
+        }
+        return NumberOf(*value, Place(key));
+    }
+
+    int Integer(const std::string& key) { return IntegerOf(Required(key), Place(key)); }
+
+    std::optional<int> OptionalInteger(const std::string& key) {
+        const Json& value = Required(key);
+        if (value.is_null()) {
+            return std::nullopt;
+        }
+        return IntegerOf(value, Place(key));
+    }
+
+    std::string String(const std::string& key) { return StringOf(Required(key), Place(key)); }
+
+    std::string String(const std::string& key, const std::string& fallback) {
+        const Json* value = Find(key);
+        return value ? StringOf(*value, Place(key)) : fallback;
+    }
+
+    JsonExtras Extras() const {
+        JsonExtras extras = JsonExtras::object();
+        for (const auto& [key, value] : value_.items()) {
+            if (!read_.contains(key)) {
+                extras[key] = value;
+            }
+        }
+        return extras;
+    }
+
+    static double NumberOf(const Json& value, const std::string& place) {
+        if (!value.is_number()) {
+            Fail(place, "ожидается число, а не " + TypeName(value));
+        }
+        return value.get<double>();
+    }
+
+    static int IntegerOf(const Json& value, const std::string& place) {
+        if (!value.is_number_integer()) {
+            Fail(place, "ожидается целое число, а не " + TypeName(value));
+        }
+        const auto number = value.get<std::int64_t>();
+        if (value.is_number_unsigned() &&
+            value.get<std::uint64_t>() > std::uint64_t{std::numeric_limits<int>::max()}) {
+            Fail(place, "целое число вне допустимого диапазона");
+        }
+        if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) {
+            Fail(place, "целое число вне допустимого диапазона");
+        }
+        return static_cast<int>(number);
+    }
+
+    static std::string StringOf(const Json& value, const std::string& place) {
+        if (!value.is_string()) {
+            Fail(place, "ожидается строка, а не " + TypeName(value));
+        }
+        return value.get<std::string>();
+    }
+
+private:
+    const Json& value_;
+    std::string place_;
+    std::set<std::string> read_;
+};
+
+void ReadHeader(ObjectReader& root, NetworkProject& project) {
+    const Json* format = root.Find("format");
+    if (!format || !format->is_string() || format->get<std::string>() != kNetworkFormat) {
+        throw ENetworkFileError("это не файл сети Flowsizer: нет ключа «format» со значением «" +
+                                std::string(kNetworkFormat) + "»");
+    }
+    const int version = root.Integer("version");
+    if (version > kNetworkVersion) {
+        throw ENetworkFileError("файл записан более новой версией Flowsizer (версия формата " +
+                                std::to_string(version) + "); эта версия читает версию " +
+                                std::to_string(kNetworkVersion) + " — обновите программу");
+    }
+    if (version < 1) {
+        Fail("version", "версия формата " + std::to_string(version) + " не существует");
+    }
+    const std::string separator = root.String("decimalSeparator", ".");
+    if (separator != "." && separator != ",") {
+        Fail("decimalSeparator", "ожидается «.» или «,», а не «" + separator + "»");
+    }
+    project.decimalSeparator = separator.front();
+}
+
+void ReadSettings(ObjectReader& root, NetworkProject& project) {
+    ObjectReader air(root.Required("air"), "air");
+    project.air.t = air.Number("t");
+    project.air.p = air.Number("p");
+    project.air.extras = air.Extras();
+
+    if (const Json* balance = root.Find("balance"); balance && !balance->is_null()) {
+        ObjectReader reader(*balance, "balance");
+        project.tolerance = reader.Number("tolerance", project.tolerance);
+        project.balanceExtras = reader.Extras();
+    }
+
+    ObjectReader autosize(root.Required("autosize"), "autosize");
+    project.autosize.maxVelocity = autosize.Number("maxVelocity");
+    project.autosize.maxR = autosize.OptionalNumber("maxR");
+    project.autosize.roundCatalogue = autosize.String("round");
+    project.autosize.rectCatalogue = autosize.String("rect");
+    project.autosize.extras = autosize.Extras();
+
+    if (const Json* gravity = root.Find("gravity"); gravity && !gravity->is_null()) {
+        ObjectReader reader(*gravity, "gravity");
+        GravityCheck check;
+        check.height = reader.Number("height");
+        check.tOut = reader.Number("tOut");
+        check.reserve = reader.Number("reserve", check.reserve);
+        check.extras = reader.Extras();
+        project.gravity = check;
+    }
+}
+
+SectionShape ShapeOf(const std::string& text, const std::string& place) {
+    if (text == "round") {
+        return SectionShape::Round;
+    }
+    if (text == "rect") {
+        return SectionShape::Rect;
+    }
+    Fail(place, "ожидается «round» или «rect», а не «" + text + "»");
+}
+
+NetworkSection ReadSection(const Json& value, const std::string& place) {
+    ObjectReader reader(value, place);
+    NetworkSection section;
+    section.id = reader.Integer("id");
+    section.next = reader.OptionalInteger("next");
+    section.flow = reader.String("flow");
+    section.length = reader.String("length");
+    section.shape = ShapeOf(reader.String("shape"), reader.Place("shape"));
+    section.size = reader.String("size");
+    section.material = reader.Integer("material");
+    section.kms = reader.String("kms");
+    section.pdop = reader.String("pdop");
+    section.maxVelocity = reader.OptionalNumber("maxVelocity");
+    section.note = reader.String("note", "");
+    if (const Json* fittings = reader.Find("fittings")) {
+        if (!fittings->is_array()) {
+            Fail(reader.Place("fittings"), "ожидается массив, а не " + TypeName(*fittings));
+        }
+        section.fittings = *fittings;
+    }
+    section.extras = reader.Extras();
+    return section;
+}
+
+void ReadSections(ObjectReader& root, NetworkProject& project) {
+    const Json& sections = root.Required("sections");
+    if (!sections.is_array()) {
+        Fail("sections", "ожидается массив, а не " + TypeName(sections));
+    }
+    project.sections.reserve(sections.size());
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+        project.sections.push_back(ReadSection(sections[i], "sections[" + std::to_string(i) + "]"));
+    }
+}
+
+} // namespace
+
+NetworkProject ParseNetworkProject(std::string_view text) {
+    CheckNesting(text);
+    Json json;
+    try {
+        json = Json::parse(text);
+    } catch (const Json::parse_error& error) {
+        Fail(Position(text, error.byte == 0 ? 0 : error.byte - 1),
+             "это не JSON (" + std::string(error.what()) + ")");
+    } catch (const Json::out_of_range& error) {
+        throw ENetworkFileError("число вне допустимого диапазона (" + std::string(error.what()) +
+                                ")");
+    }
+    ObjectReader root(json, "");
+    NetworkProject project;
+    ReadHeader(root, project);
+    ReadSettings(root, project);
+    ReadSections(root, project);
+    project.extras = root.Extras();
+    return project;
+}
+
+NetworkProject LoadNetworkProject(const std::filesystem::path& path) {
+    std::string text;
+    try {
+        text = ReadWholeFile(path);
+    } catch (const EInOutError& error) {
+        throw ENetworkFileError(path.string() + ": " + error.Message());
+    }
+    try {
+        return ParseNetworkProject(text);
+    } catch (const ENetworkFileError& error) {
+        throw ENetworkFileError(path.string() + ": " + error.Message());
+    }
+}
+
+} // namespace flowsizer

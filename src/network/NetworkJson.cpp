@@ -1,0 +1,88 @@
+// The results as one JSON document of unrounded numbers.
+#include "NetworkReport.h"
+
+#include <nlohmann/json.hpp>
+
+namespace flowsizer {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Json Optional(const std::optional<double>& value) {
+    return value ? Json(*value) : Json(nullptr);
+}
+
+Json SectionJson(const SectionResult& section) {
+    const bool round = section.shape == SectionShape::Round;
+    return Json{{"id", section.id},
+                {"next", section.next ? Json(*section.next) : Json(nullptr)},
+                {"shape", round ? "round" : "rect"},
+                {"size", section.size},
+                {"a", section.a},
+                {"b", round ? Json(nullptr) : Json(section.b)},
+                {"Q", section.Q},
+                {"L", section.L},
+                {"F", section.F},
+                {"De", section.De},
+                {"V", section.V},
+                {"Re", section.Re},
+                {"lambda", section.lambda},
+                {"R", section.R},
+                {"Rl", section.Rl},
+                {"sumKms", section.sumKms},
+                {"Pd", section.Pd},
+                {"Z", section.Z},
+                {"Pdop", section.Pdop},
+                {"dP", section.dP},
+                {"crit", section.crit},
+                {"main", section.main}};
+}
+
+Json BalanceJson(const BranchBalance& branch) {
+    const auto& diaphragm = branch.diaphragm;
+    return Json{{"junction", branch.junction},
+                {"reference", branch.reference},
+                {"branch", branch.branch},
+                {"pPar", branch.pPar},
+                {"pBranch", branch.pBranch},
+                {"imbalance", branch.imbalance},
+                {"ok", branch.ok},
+                {"zeta", diaphragm ? Json(diaphragm->zeta) : Json(nullptr)},
+                {"f", diaphragm ? Json(diaphragm->f) : Json(nullptr)},
+                {"F0", diaphragm ? Json(diaphragm->F0) : Json(nullptr)},
+                {"d0", diaphragm ? Optional(diaphragm->d0) : Json(nullptr)}};
+}
+
+} // namespace
+
+std::string NetworkJson(const NetworkResult& result) {
+    Json sections = Json::array();
+    for (const SectionResult& section : result.sections) {
+        sections.push_back(SectionJson(section));
+    }
+    Json balance = Json::array();
+    for (const BranchBalance& branch : result.balance) {
+        balance.push_back(BalanceJson(branch));
+    }
+    Json issues = Json::array();
+    for (const NetworkIssue& issue : result.issues) {
+        issues.push_back({{"section", issue.section ? Json(*issue.section) : Json(nullptr)},
+                          {"text", issue.text}});
+    }
+    Json gravity = nullptr;
+    if (result.gravity) {
+        gravity = {{"pressure", result.gravity->pressure},
+                   {"reserve", result.gravity->reserve},
+                   {"ok", result.gravity->ok}};
+    }
+    const Json document = {{"rho", result.rho},
+                           {"total", result.total},
+                           {"mainPath", result.mainPath},
+                           {"sections", std::move(sections)},
+                           {"balance", std::move(balance)},
+                           {"gravity", std::move(gravity)},
+                           {"issues", std::move(issues)}};
+    return document.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+}
+
+} // namespace flowsizer
