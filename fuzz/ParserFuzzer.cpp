@@ -5,7 +5,7 @@
 // compiled script run as an evaluator's own script, whose second and later runs are
 // translated steps, must give the bits, the error and the bytes that walking it gives.
 #include "parser/MathParser.h"
-#include "parser/ScriptFormat.h"
+#include "parser/ScriptItems.h"
 #include "parser/ScriptJoin.h"
 #include "platform/DecimalSeparators.h"
 #include "platform/Errors.h"
@@ -134,31 +134,13 @@ bool AddsInAnotherOrder(const TScriptView& script, bool list) {
     std::size_t terms = 0;
     std::size_t last = 0;
     bool nested = false;
-    WalkScript(script, [&](std::size_t& position, const TTermView& term) {
-        if (position == term.Offset + kTermHeaderSize) {
+    ForEachItem(script, [&](const TTermView& term, const TItemView& item) {
+        if (term.First(item.Offset)) {
             ++terms;
             last = term.Offset;
         }
-        const std::int32_t code = ReadInt32(script.Bytes, position);
-        switch (code) {
-        case icNumber:
-            position += kNumberItemSize;
-            break;
-        case icFunction:
-            position += kFunctionItemSize;
-            break;
-        case icText:
-            position = TextItemEnd(script, position);
-            break;
-        case icExpression:
-        case icParameters: {
-            const TScriptView inner = ViewScript(script.Bytes, position + kCodeSize);
-            nested = AddsInAnotherOrder(inner, code == icParameters) || nested;
-            position += kCodeSize + std::max<std::size_t>(inner.Size, kScriptHeaderSize);
-            break;
-        }
-        default:
-            RaiseInvalidScript();
+        if (item.Code == icExpression || item.Code == icParameters) {
+            nested = AddsInAnotherOrder(item.Nested, item.Code == icParameters) || nested;
         }
     });
     return nested || (!list && terms > 1 && IsConstantTerm(script.Bytes.subspan(last)));

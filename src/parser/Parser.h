@@ -4,11 +4,12 @@
 
 #include "CustomParser.h"
 #include "FunctionNameIndex.h"
-#include "ScriptFormat.h"
+#include "ScriptItems.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -36,12 +37,14 @@ struct TExecuteData {
     double Current = 0; // the running value of the current term
 };
 
-// The operand at which CanFoldFunction stopped: the optimised copy of a parameter list or
-// of a bracket, and the size of its item in the input script.
+// Where CanFoldFunction stopped: the last function item that it passed, and the operand of
+// that call: the optimised copy of a parameter list or of a bracket, and where its item ends
+// in the input script.
 struct TFoldOperand {
+    std::int32_t Function = 0;
     TByteDynArray Sub;
     bool ParameterList = false;
-    std::size_t Size = 0;
+    std::size_t End = 0;
 };
 
 class TParser : public TCustomParser {
@@ -144,8 +147,14 @@ private:
     // Writes the operand at Position of a call that stays, folded where it can be.
     void WriteOperand(const TScriptView& Script, std::size_t& Position, const TTermView& Term,
                       TByteDynArray& Out);
-    void OptimizeTextItem(const TScriptView& Script, std::size_t Position, const TTermView& Term,
-                          TOptimizeScriptData& Data);
+    void OptimizeTextItem(const TItemView& Text, const TTermView& Term, TOptimizeScriptData& Data);
+    // The value of the call at Position when it folds, with the pending constant Pending as
+    // its value before; otherwise nothing, and Pending and what stays of the call are written
+    // to Out.
+    std::optional<double> OptimizeCall(const TScriptView& Script, std::size_t& Position,
+                                       const TTermView& Term, TNumber& Pending, TByteDynArray& Out);
+    // Optimises the script of the bracket Bracket into Sub; its value when Sub is a constant.
+    std::optional<double> OptimizeBracket(const TItemView& Bracket, TByteDynArray& Sub);
 
     // Which of the eight operators DefaultFunction computes for the function at Index.
     TOperator OperatorOf(std::int32_t Index) const;
@@ -154,7 +163,8 @@ private:
     // Reads the parameter list that follows the function item of Index and calls it.
     double CallWithParameters(const TScriptView& Script, std::size_t& Position, std::int32_t Index,
                               std::int32_t TypeIndex, double LValue);
-    double ReadRightOperand(const TScriptView& Script, std::size_t& Position, std::int32_t Code);
+    // The value of the item after a function that takes one: a number or a bracket.
+    static double RightOperand(const TItemView& Operand);
 
     std::int32_t FIntegerIndex = -1;
     std::int32_t FWordIndex = -1;

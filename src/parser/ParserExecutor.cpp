@@ -2,6 +2,7 @@
 #include "NestingGuard.h"
 #include "ParseUtils.h"
 #include "Parser.h"
+#include "ScriptItems.h"
 
 #include <memory>
 
@@ -73,28 +74,23 @@ void TParser::ExecuteNestedScripts(const TScriptView& Script) {
 
 void TParser::ExecuteItem(const TScriptView& Script, std::size_t& Position, const TTermView& Term,
                           TExecuteData& Data) {
-    switch (ReadInt32(Script.Bytes, Position)) {
+    const TItemView item = ReadItem(Script.Bytes, Position);
+    switch (item.Code) {
     case icNumber:
-        Data.Current = ReadFloat64(Script.Bytes, Position + kCodeSize);
-        Position += kNumberItemSize;
+        Data.Current = item.Number;
+        Position = item.End;
         break;
     case icFunction:
         Data.Current = EvaluateFunction(Script, Position, Term.TypeIndex, Data.Current);
         break;
+    case icExpression:
+        Data.Current = CachedValue(item.Nested);
+        Position = item.End;
+        break;
     case icText:
-        Position = TextItemEnd(Script, Position);
-        break;
-    case icExpression: {
-        const TScriptView nested = ViewScript(Script.Bytes, Position + kCodeSize);
-        Data.Current = CachedValue(nested);
-        Position += kCodeSize + nested.Size;
-        break;
-    }
     case icParameters:
-        Position += kCodeSize + ViewScript(Script.Bytes, Position + kCodeSize).Size;
+        Position = item.End;
         break;
-    default:
-        RaiseInvalidScript();
     }
     if (Term.Finished(Position)) {
         Data.Total = Term.Negative ? Data.Total - Data.Current : Data.Total + Data.Current;
@@ -122,10 +118,10 @@ double TParser::EvaluateFunction(const TScriptView& Script, std::size_t& Positio
             value = CallFunction(index, TypeIndex, LValue, 0, kNoParameters);
             break;
         }
-        const std::int32_t code = ReadInt32(Script.Bytes, Position);
-        if (code != icFunction) {
-            value = CallFunction(index, TypeIndex, LValue, ReadRightOperand(Script, Position, code),
-                                 kNoParameters);
+        const TItemView operand = ReadItem(Script.Bytes, Position);
+        if (operand.Code != icFunction) {
+            Position = operand.End;
+            value = CallFunction(index, TypeIndex, LValue, RightOperand(operand), kNoParameters);
             break;
         }
         FCallChain.push_back(index);
@@ -140,26 +136,22 @@ double TParser::EvaluateFunction(const TScriptView& Script, std::size_t& Positio
 
 double TParser::CallWithParameters(const TScriptView& Script, std::size_t& Position,
                                    std::int32_t Index, std::int32_t TypeIndex, double LValue) {
-    if (ReadInt32(Script.Bytes, Position) != icParameters) {
+    const TItemView list = ReadItem(Script.Bytes, Position);
+    if (list.Code != icParameters) {
         RaiseInvalidScript();
     }
-    Position += kCodeSize;
+    Position = list.NestedOffset();
     TParameterLease lease(FParameterLists, FParameterListsInUse);
     ReadParameters(Script, Position, lease.List());
     return CallFunction(Index, TypeIndex, LValue, 0, lease.List());
 }
 
-double TParser::ReadRightOperand(const TScriptView& Script, std::size_t& Position,
-                                 std::int32_t Code) {
-    if (Code == icNumber) {
-        const double value = ReadFloat64(Script.Bytes, Position + kCodeSize);
-        Position += kNumberItemSize;
-        return value;
+double TParser::RightOperand(const TItemView& Operand) {
+    if (Operand.Code == icNumber) {
+        return Operand.Number;
     }
-    if (Code == icExpression) {
-        const TScriptView nested = ViewScript(Script.Bytes, Position + kCodeSize);
-        Position += kCodeSize + nested.Size;
-        return CachedValue(nested);
+    if (Operand.Code == icExpression) {
+        return CachedValue(Operand.Nested);
     }
     RaiseInvalidScript();
 }
@@ -190,11 +182,12 @@ const TFunction& TParser::FunctionAt(std::int32_t Index) const {
 
 bool TParser::ReadFunctionItem(const TScriptView& Script, std::size_t& Position,
                                std::int32_t& Index) const {
-    if (ReadInt32(Script.Bytes, Position) != icFunction) {
+    const TItemView item = ReadItem(Script.Bytes, Position);
+    if (item.Code != icFunction) {
         return false;
     }
-    Index = ReadInt32(Script.Bytes, Position + kCodeSize);
-    Position += kFunctionItemSize;
+    Index = item.Function;
+    Position = item.End;
     return true;
 }
 
@@ -206,33 +199,29 @@ void TParser::ReadParameters(const TScriptView& Script, std::size_t& Position,
     ExecuteNestedScripts(list);
     WalkScript(list, [&](std::size_t& position, const TTermView& term) {
         const std::int32_t typeIndex = term.TypeIndex;
-        bool numeric = true;
-        switch (ReadInt32(list.Bytes, position)) {
+        const TItemView item = ReadItem(list.Bytes, position);
+        switch (item.Code) {
         case icNumber:
-            AddParameter(Parameters, typeIndex, ReadFloat64(list.Bytes, position + kCodeSize));
-            position += kNumberItemSize;
+            AddParameter(Parameters, typeIndex, item.Number);
+            position = item.End;
             break;
         case icFunction:
             AddParameter(Parameters, typeIndex, EvaluateFunction(list, position, 0, 0));
             break;
         case icText: {
             constexpr std::size_t kMaxTextLength = 255;
-            AddTextParameter(Parameters, typeIndex,
-                             TextItemText(list, position).substr(0, kMaxTextLength));
-            position = TextItemEnd(list, position);
-            numeric = false;
-            break;
+            AddTextParameter(Parameters, typeIndex, item.Text.substr(0, kMaxTextLength));
+            position = item.End;
+            return;
         }
-        case icExpression: {
-            const TScriptView nested = ViewScript(list.Bytes, position + kCodeSize);
-            AddParameter(Parameters, typeIndex, CachedValue(nested));
-            position += kCodeSize + nested.Size;
+        case icExpression:
+            AddParameter(Parameters, typeIndex, CachedValue(item.Nested));
+            position = item.End;
             break;
-        }
-        default:
+        case icParameters:
             RaiseInvalidScript();
         }
-        if (numeric && term.Negative) {
+        if (term.Negative) {
             Parameters.back().Value = -Parameters.back().Value;
         }
     });

@@ -10,7 +10,7 @@ namespace {
 // The result term for the item at Position: a new one for the first item of an input term,
 // otherwise the last one. It takes the input term's sign and type.
 TByteDynArray& ResultTerm(TScripts& items, std::size_t position, const TTermView& term) {
-    if (items.empty() || position - term.Offset == kTermHeaderSize) {
+    if (items.empty() || term.First(position)) {
         items.emplace_back(kTermHeaderSize, 0);
     }
     TByteDynArray& out = items.back();
@@ -78,44 +78,33 @@ void TParser::OptimizeExpressionItem(const TScriptView& Script, std::size_t& Pos
                                      const TTermView& Term, TOptimizeScriptData& Data) {
     TByteDynArray& out = ResultTerm(Data.OptimalItems, Position, Term);
     TNumber& number = Data.Number;
-    switch (ReadInt32(Script.Bytes, Position)) {
+    const TItemView item = ReadItem(Script.Bytes, Position);
+    switch (item.Code) {
     case icNumber:
-        number = {true, ReadFloat64(Script.Bytes, Position + kCodeSize)};
-        Position += kNumberItemSize;
+        number = {true, item.Number};
+        Position = item.End;
         break;
-    case icFunction: {
-        const std::size_t start = Position;
-        TFoldOperand operand;
-        if (CanFoldFunction(Script, Position, number.Valid, operand)) {
-            std::size_t call = start;
-            number.Value = EvaluateFunction(Script, call, Term.TypeIndex, number.Value);
-            number.Valid = true;
-        } else {
-            FlushNumber(out, number);
-            if (KeepCall(Script, start, Position, operand, out)) {
-                WriteOperand(Script, Position, Term, out);
-            }
+    case icFunction:
+        if (const std::optional<double> value = OptimizeCall(Script, Position, Term, number, out)) {
+            number = {true, *value};
         }
         break;
-    }
     case icText:
-        OptimizeTextItem(Script, Position, Term, Data);
-        Position = TextItemEnd(Script, Position);
+        OptimizeTextItem(item, Term, Data);
+        Position = item.End;
         break;
     case icExpression: {
-        const TScriptView nested = ViewScript(Script.Bytes, Position + kCodeSize);
         TByteDynArray sub;
-        OptimizeExpression(nested, sub);
-        if (OptimalScript(sub)) {
-            number = {true, ExecuteScript(sub)};
+        if (const std::optional<double> value = OptimizeBracket(item, sub)) {
+            number = {true, *value};
         } else {
             number.Valid = false;
             WriteNestedItem(out, sub);
         }
-        Position += kCodeSize + nested.Size;
+        Position = item.End;
         break;
     }
-    default:
+    case icParameters:
         RaiseInvalidScript();
     }
     if (Term.Finished(Position)) {
@@ -128,22 +117,45 @@ void TParser::OptimizeExpressionItem(const TScriptView& Script, std::size_t& Pos
 // adds the running value that the previous term left behind. That value is known when the
 // previous result term is a constant (or when there is none: then it is 0), and the text is
 // kept only when it is not, so that the term still follows the same term when it runs.
-void TParser::OptimizeTextItem(const TScriptView& Script, std::size_t Position,
-                               const TTermView& Term, TOptimizeScriptData& Data) {
-    const TScripts& items = Data.OptimalItems;
-    const bool wholeTerm = !Data.Number.Valid && items.back().size() == kTermHeaderSize &&
-                           Term.Finished(TextItemEnd(Script, Position));
+void TParser::OptimizeTextItem(const TItemView& Text, const TTermView& Term,
+                               TOptimizeScriptData& Data) {
+    TScripts& items = Data.OptimalItems;
+    const bool wholeTerm =
+        !Data.Number.Valid && items.back().size() == kTermHeaderSize && Term.Finished(Text.End);
     if (!wholeTerm) {
         return;
     }
     if (items.size() == 1) {
         Data.Number = {true, 0};
     } else if (const TByteDynArray& previous = items[items.size() - 2]; IsConstantTerm(previous)) {
-        Data.Number = {true, ReadFloat64(previous, kTermHeaderSize + kCodeSize)};
+        Data.Number = {true, ConstantTermValue(previous)};
     } else {
-        AppendBytes(Data.OptimalItems.back(),
-                    Script.Bytes.subspan(Position, TextItemEnd(Script, Position) - Position));
+        WriteTextItem(items.back(), Text.Text);
     }
+}
+
+std::optional<double> TParser::OptimizeCall(const TScriptView& Script, std::size_t& Position,
+                                            const TTermView& Term, TNumber& Pending,
+                                            TByteDynArray& Out) {
+    const std::size_t start = Position;
+    TFoldOperand operand;
+    if (CanFoldFunction(Script, Position, Pending.Valid, operand)) {
+        std::size_t call = start;
+        return EvaluateFunction(Script, call, Term.TypeIndex, Pending.Value);
+    }
+    FlushNumber(Out, Pending);
+    if (KeepCall(Script, start, Position, operand, Out)) {
+        WriteOperand(Script, Position, Term, Out);
+    }
+    return std::nullopt;
+}
+
+std::optional<double> TParser::OptimizeBracket(const TItemView& Bracket, TByteDynArray& Sub) {
+    OptimizeExpression(Bracket.Nested, Sub);
+    if (!OptimalScript(Sub)) {
+        return std::nullopt;
+    }
+    return ExecuteScript(Sub);
 }
 
 bool TParser::CanFoldFunction(const TScriptView& Script, std::size_t& Position, bool HasLValue,
@@ -151,22 +163,21 @@ bool TParser::CanFoldFunction(const TScriptView& Script, std::size_t& Position, 
     // A prefix function whose operand is again a function can be folded only with it, so
     // the chain «sin cos 1» is followed to its end.
     for (;;) {
-        std::int32_t index;
-        if (!ReadFunctionItem(Script, Position, index)) {
+        if (!ReadFunctionItem(Script, Position, Operand.Function)) {
             RaiseInvalidScript();
         }
-        const TFunction function = FunctionAt(index);
+        const TFunction function = FunctionAt(Operand.Function);
         if (function.ParameterCount > 0) {
-            if (ReadInt32(Script.Bytes, Position) != icParameters) {
+            const TItemView list = ReadItem(Script.Bytes, Position);
+            if (list.Code != icParameters) {
                 RaiseInvalidScript();
             }
-            const TScriptView list = ViewScript(Script.Bytes, Position + kCodeSize);
-            const bool optimal = OptimizeParameters(list, Operand.Sub);
+            const bool optimal = OptimizeParameters(list.Nested, Operand.Sub);
             Operand.ParameterList = true;
-            Operand.Size = kCodeSize + list.Size;
+            Operand.End = list.End;
             if (optimal && function.Optimizable) {
                 Operand.Sub.clear();
-                Position += Operand.Size;
+                Position = Operand.End;
                 return true;
             }
             return false;
@@ -177,29 +188,29 @@ bool TParser::CanFoldFunction(const TScriptView& Script, std::size_t& Position, 
         if (!function.RequireValue2) {
             return true;
         }
-        switch (ReadInt32(Script.Bytes, Position)) {
+        const TItemView operand = ReadItem(Script.Bytes, Position);
+        switch (operand.Code) {
         case icNumber:
-            ReadFloat64(Script.Bytes, Position + kCodeSize);
-            Position += kNumberItemSize;
+            Position = operand.End;
             return true;
         case icFunction:
             HasLValue = false;
             continue;
         case icExpression: {
-            const TScriptView nested = ViewScript(Script.Bytes, Position + kCodeSize);
-            OptimizeExpression(nested, Operand.Sub);
             Operand.ParameterList = false;
-            Operand.Size = kCodeSize + nested.Size;
-            if (!OptimalScript(Operand.Sub)) {
+            Operand.End = operand.End;
+            const std::optional<double> value = OptimizeBracket(operand, Operand.Sub);
+            if (!value) {
                 return false;
             }
             // The call is then evaluated from the input, which reads the bracket's value here.
-            PutFloat64(nested.Bytes, kCachedValueOffset, ExecuteScript(Operand.Sub));
+            StoreCachedValue(operand.Nested, *value);
             Operand.Sub.clear();
-            Position += Operand.Size;
+            Position = Operand.End;
             return true;
         }
-        default:
+        case icText:
+        case icParameters:
             RaiseInvalidScript();
         }
     }
@@ -210,11 +221,10 @@ bool TParser::KeepCall(const TScriptView& Script, std::size_t Start, std::size_t
     AppendBytes(Out, Script.Bytes.subspan(Start, Position - Start));
     if (!Operand.Sub.empty()) {
         WriteFoldOperand(Out, Operand);
-        Position += Operand.Size;
+        Position = Operand.End;
         return false;
     }
-    const std::int32_t last = ReadInt32(Script.Bytes, Position - kFunctionItemSize + kCodeSize);
-    const TFunction& function = FunctionAt(last);
+    const TFunction& function = FunctionAt(Operand.Function);
     return function.ParameterCount <= 0 && function.RequireValue2;
 }
 
@@ -223,37 +233,37 @@ bool TParser::KeepCall(const TScriptView& Script, std::size_t Start, std::size_t
 void TParser::WriteOperand(const TScriptView& Script, std::size_t& Position, const TTermView& Term,
                            TByteDynArray& Out) {
     for (;;) {
-        switch (ReadInt32(Script.Bytes, Position)) {
+        const TItemView operand = ReadItem(Script.Bytes, Position);
+        switch (operand.Code) {
         case icNumber:
-            WriteNumberItem(Out, ReadFloat64(Script.Bytes, Position + kCodeSize));
-            Position += kNumberItemSize;
+            WriteNumberItem(Out, operand.Number);
+            Position = operand.End;
             return;
         case icExpression: {
-            const TScriptView nested = ViewScript(Script.Bytes, Position + kCodeSize);
             TByteDynArray sub;
-            OptimizeExpression(nested, sub);
-            if (OptimalScript(sub)) {
-                WriteNumberItem(Out, ExecuteScript(sub));
+            if (const std::optional<double> value = OptimizeBracket(operand, sub)) {
+                WriteNumberItem(Out, *value);
             } else {
                 WriteNestedItem(Out, sub);
             }
-            Position += kCodeSize + nested.Size;
+            Position = operand.End;
             return;
         }
         case icFunction: {
             const std::size_t start = Position;
-            TFoldOperand operand;
-            if (CanFoldFunction(Script, Position, false, operand)) {
-                std::size_t call = start;
-                WriteNumberItem(Out, EvaluateFunction(Script, call, Term.TypeIndex, 0));
+            TFoldOperand call;
+            if (CanFoldFunction(Script, Position, false, call)) {
+                std::size_t first = start;
+                WriteNumberItem(Out, EvaluateFunction(Script, first, Term.TypeIndex, 0));
                 return;
             }
-            if (!KeepCall(Script, start, Position, operand, Out)) {
+            if (!KeepCall(Script, start, Position, call, Out)) {
                 return;
             }
             break;
         }
-        default:
+        case icText:
+        case icParameters:
             RaiseInvalidScript();
         }
     }
@@ -272,46 +282,37 @@ bool TParser::OptimizeParameters(const TScriptView& List, TByteDynArray& Optimal
 void TParser::OptimizeParameterItem(const TScriptView& Script, std::size_t& Position,
                                     const TTermView& Term, TOptimizeParametersData& Data) {
     TByteDynArray& out = ResultTerm(Data.OptimalItems, Position, Term);
-    switch (ReadInt32(Script.Bytes, Position)) {
+    const TItemView item = ReadItem(Script.Bytes, Position);
+    switch (item.Code) {
     case icNumber:
-        WriteNumberItem(out, ReadFloat64(Script.Bytes, Position + kCodeSize));
-        Position += kNumberItemSize;
+        WriteNumberItem(out, item.Number);
+        Position = item.End;
         break;
     case icFunction: {
-        const std::size_t start = Position;
-        TFoldOperand operand;
-        if (CanFoldFunction(Script, Position, false, operand)) {
-            std::size_t call = start;
-            WriteNumberItem(out, EvaluateFunction(Script, call, Term.TypeIndex, 0));
+        TNumber none;
+        if (const std::optional<double> value = OptimizeCall(Script, Position, Term, none, out)) {
+            WriteNumberItem(out, *value);
         } else {
             Data.Optimal = false;
-            if (KeepCall(Script, start, Position, operand, out)) {
-                WriteOperand(Script, Position, Term, out);
-            }
         }
         break;
     }
-    case icText: {
-        const std::size_t end = TextItemEnd(Script, Position);
-        const std::size_t start = Position + kTextItemHeaderSize;
-        WriteDataItem(out, Script.Bytes.subspan(start, end - start));
-        Position = end;
+    case icText:
+        WriteTextItem(out, item.Text);
+        Position = item.End;
         break;
-    }
     case icExpression: {
-        const TScriptView nested = ViewScript(Script.Bytes, Position + kCodeSize);
         TByteDynArray sub;
-        OptimizeExpression(nested, sub);
-        if (OptimalScript(sub)) {
-            WriteNumberItem(out, ExecuteScript(sub));
+        if (const std::optional<double> value = OptimizeBracket(item, sub)) {
+            WriteNumberItem(out, *value);
         } else {
             Data.Optimal = false;
             WriteNestedItem(out, sub);
         }
-        Position += kCodeSize + nested.Size;
+        Position = item.End;
         break;
     }
-    default:
+    case icParameters:
         RaiseInvalidScript();
     }
     if (Term.Finished(Position)) {

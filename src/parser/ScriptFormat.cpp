@@ -1,4 +1,4 @@
-// Checked reading of script headers and items, and the item writers.
+// The checked write into a script, and the item writers.
 #include "ScriptFormat.h"
 
 #include "MemUtils.h"
@@ -16,29 +16,6 @@ void PutInt32(std::span<std::uint8_t> Bytes, std::size_t Offset, std::int32_t Va
     std::memcpy(Bytes.data() + Offset, &Value, sizeof Value);
 }
 
-void PutFloat64(std::span<std::uint8_t> Bytes, std::size_t Offset, double Value) {
-    if (Offset > Bytes.size() || Bytes.size() - Offset < sizeof Value) {
-        RaiseInvalidScript();
-    }
-    std::memcpy(Bytes.data() + Offset, &Value, sizeof Value);
-}
-
-std::size_t TextItemEnd(const TScriptView& Script, std::size_t Position) {
-    const std::int32_t count = ReadInt32(Script.Bytes, Position + kCodeSize);
-    const std::size_t start = Position + kTextItemHeaderSize;
-    if (count < 0 || start > Script.Bytes.size() ||
-        Script.Bytes.size() - start < static_cast<std::size_t>(count)) {
-        RaiseInvalidScript();
-    }
-    return start + static_cast<std::size_t>(count);
-}
-
-std::string_view TextItemText(const TScriptView& Script, std::size_t Position) {
-    const std::size_t start = Position + kTextItemHeaderSize;
-    return {reinterpret_cast<const char*>(Script.Bytes.data()) + start,
-            TextItemEnd(Script, Position) - start};
-}
-
 void WriteNumberItem(TByteDynArray& S, double Value) {
     WriteInteger(S, icNumber);
     WriteDouble(S, Value);
@@ -53,12 +30,6 @@ void WriteTextItem(TByteDynArray& S, std::string_view Text) {
     WriteInteger(S, icText);
     WriteInteger(S, ToScriptInteger(Text.size()));
     WriteText(S, Text);
-}
-
-void WriteDataItem(TByteDynArray& S, std::span<const std::uint8_t> Data) {
-    WriteInteger(S, icText);
-    WriteInteger(S, ToScriptInteger(Data.size()));
-    AppendBytes(S, Data);
 }
 
 void WriteNestedItem(TByteDynArray& S, std::span<const std::uint8_t> Nested) {

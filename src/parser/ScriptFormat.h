@@ -1,5 +1,5 @@
-// The byte layout of a compiled script, its checked readers, its item writers and the walk
-// over its terms.
+// The byte layout of a compiled script, its checked readers and its item writers. The
+// decoder that walks a script's terms and items is in ScriptItems.h.
 //
 // A script: header { CachedValue: double, Size: int32 (whole script), NestedCount: int32,
 // NestedOffsets: int32 x NestedCount } then terms up to Size. A term: { Size: int32 (with its
@@ -74,101 +74,11 @@ inline double ReadFloat64(std::span<const std::uint8_t> Bytes, std::size_t Offse
 }
 
 void PutInt32(std::span<std::uint8_t> Bytes, std::size_t Offset, std::int32_t Value);
-void PutFloat64(std::span<std::uint8_t> Bytes, std::size_t Offset, double Value);
-
-// A script whose header has been checked against the bytes that hold it.
-struct TScriptView {
-    std::span<std::uint8_t>
-        Bytes; // exactly the script's Size bytes; the header alone when Size is 0
-    std::size_t NestedCount = 0;
-    std::size_t Size = 0; // 0 for a script whose compilation failed: it has no terms
-
-    std::size_t TermsStart() const { return kScriptHeaderSize + 4 * NestedCount; }
-};
-
-// The script whose header starts at Offset of Bytes. Raises "Invalid script" unless the
-// header, its table and its Size fit, or the script is an unfinished one (Size 0, no table).
-inline TScriptView ViewScript(std::span<std::uint8_t> Bytes, std::size_t Offset = 0) {
-    const std::uint8_t* header = CheckedAt(Bytes, Offset, kScriptHeaderSize);
-    const std::span<std::uint8_t> bytes = Bytes.subspan(Offset);
-    const std::int32_t size = LoadInt32(header + kScriptSizeOffset);
-    const std::int32_t nestedCount = LoadInt32(header + kNestedCountOffset);
-    if (size == 0 && nestedCount == 0) {
-        return {bytes.first(kScriptHeaderSize), 0, 0};
-    }
-    if (size < 0 || nestedCount < 0) {
-        RaiseInvalidScript();
-    }
-    TScriptView script{bytes, static_cast<std::size_t>(nestedCount),
-                       static_cast<std::size_t>(size)};
-    if (script.Size < script.TermsStart() || script.Size > bytes.size()) {
-        RaiseInvalidScript();
-    }
-    script.Bytes = bytes.first(script.Size);
-    return script;
-}
-
-// The script that the NestedOffsets entry Entry of Script points at.
-inline TScriptView ViewNestedScript(const TScriptView& Script, std::size_t Entry) {
-    const std::int32_t offset = ReadInt32(Script.Bytes, kScriptHeaderSize + 4 * Entry);
-    // A nested script lies behind the table, so every level is smaller than the one above.
-    if (offset < 0 || static_cast<std::size_t>(offset) < Script.TermsStart()) {
-        RaiseInvalidScript();
-    }
-    return ViewScript(Script.Bytes, static_cast<std::size_t>(offset));
-}
-
-// Every view holds at least a header, so the CachedValue is always within its bytes.
-inline double CachedValue(const TScriptView& Script) {
-    return LoadFloat64(Script.Bytes.data() + kCachedValueOffset);
-}
-
-inline void StoreCachedValue(const TScriptView& Script, double Value) {
-    std::memcpy(Script.Bytes.data() + kCachedValueOffset, &Value, sizeof Value);
-}
-
-// The header of a term, read once when the walk reaches it.
-struct TTermView {
-    std::size_t Offset = 0;
-    std::int64_t Size = 0;
-    bool Negative = false; // every value but 0 counts as -1
-    std::int32_t TypeIndex = 0;
-
-    // Whether the item that ended at Position finished the term.
-    bool Finished(std::size_t Position) const {
-        return static_cast<std::int64_t>(Position - Offset) >= Size;
-    }
-};
-
-// The term whose header starts at Offset of Script.
-inline TTermView ViewTerm(const TScriptView& Script, std::size_t Offset) {
-    const std::uint8_t* header = CheckedAt(Script.Bytes, Offset, kTermHeaderSize);
-    return {Offset, LoadInt32(header), LoadInt32(header + kTermNegativeOffset) != 0,
-            LoadInt32(header + kTermTypeIndexOffset)};
-}
-
-// Calls Callback(Position, Term) for the items of every term of Script; the callback moves
-// Position past everything that it consumed.
-template <class Callback> void WalkScript(const TScriptView& Script, Callback&& callback) {
-    std::size_t position = Script.TermsStart();
-    while (position < Script.Size) {
-        const TTermView term = ViewTerm(Script, position);
-        position += kTermHeaderSize;
-        while (!term.Finished(position)) {
-            callback(position, term);
-        }
-    }
-}
-
-// The offset after the text item at Position, and its characters.
-std::size_t TextItemEnd(const TScriptView& Script, std::size_t Position);
-std::string_view TextItemText(const TScriptView& Script, std::size_t Position);
 
 // Item writers: each appends one item to S.
 void WriteNumberItem(TByteDynArray& S, double Value);
 void WriteFunctionItem(TByteDynArray& S, std::int32_t Index);
 void WriteTextItem(TByteDynArray& S, std::string_view Text);
-void WriteDataItem(TByteDynArray& S, std::span<const std::uint8_t> Data);
 void WriteNestedItem(TByteDynArray& S, std::span<const std::uint8_t> Nested);
 void WriteParameterItem(TByteDynArray& S, std::span<const std::uint8_t> List);
 

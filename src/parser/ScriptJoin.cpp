@@ -2,7 +2,7 @@
 #include "ScriptJoin.h"
 
 #include "MemUtils.h"
-#include "ScriptFormat.h"
+#include "ScriptItems.h"
 
 #include <cmath>
 #include <vector>
@@ -13,48 +13,23 @@ namespace {
 constexpr std::size_t kConstantTermSize = kTermHeaderSize + kNumberItemSize;
 constexpr std::size_t kConstantOffset = kTermHeaderSize + kCodeSize;
 
-// The size of the item at Position of a term.
-std::size_t ItemSize(std::span<const std::uint8_t> term, std::size_t position) {
-    switch (ReadInt32(term, position)) {
-    case icNumber:
-        return kNumberItemSize;
-    case icFunction:
-        return kFunctionItemSize;
-    case icText: {
-        const std::int32_t count = ReadInt32(term, position + kCodeSize);
-        if (count < 0) {
-            RaiseInvalidScript();
-        }
-        return kTextItemHeaderSize + static_cast<std::size_t>(count);
-    }
-    case icExpression:
-    case icParameters: {
-        const std::int32_t size = ReadInt32(term, position + kCodeSize + kScriptSizeOffset);
-        if (size < static_cast<std::int32_t>(kScriptHeaderSize)) {
-            RaiseInvalidScript();
-        }
-        return kCodeSize + static_cast<std::size_t>(size);
-    }
-    default:
-        RaiseInvalidScript();
-    }
-}
-
 // Appends Term to Terms and notes where the nested scripts of its expression items start.
+// The items are read from the copy.
 void AppendTerm(std::span<const std::uint8_t> term, TByteDynArray& terms,
                 std::vector<std::size_t>& nestedItems) {
     const std::size_t base = terms.size();
-    std::size_t position = kTermHeaderSize;
-    while (position < term.size()) {
-        if (ReadInt32(term, position) == icExpression) {
-            nestedItems.push_back(base + position + kCodeSize);
+    AppendBytes(terms, term);
+    std::size_t position = base + kTermHeaderSize;
+    while (position < terms.size()) {
+        const TItemView item = ReadItem(terms, position);
+        if (item.Code == icExpression) {
+            nestedItems.push_back(item.NestedOffset());
         }
-        position += ItemSize(term, position);
+        position = item.End;
     }
-    if (position != term.size()) {
+    if (position != terms.size()) {
         RaiseInvalidScript();
     }
-    AppendBytes(terms, term);
 }
 
 } // namespace
@@ -64,6 +39,10 @@ bool IsConstantTerm(std::span<const std::uint8_t> Term) {
            ReadInt32(Term, kTermHeaderSize) == icNumber;
 }
 
+double ConstantTermValue(std::span<const std::uint8_t> Term) {
+    return ReadFloat64(Term, kConstantOffset);
+}
+
 TByteDynArray JoinScripts(const TScripts& Terms, std::int32_t TypeIndex, bool FoldConstants) {
     TByteDynArray terms;
     std::vector<std::size_t> nestedItems;
@@ -71,7 +50,7 @@ TByteDynArray JoinScripts(const TScripts& Terms, std::int32_t TypeIndex, bool Fo
     bool folded = false;
     for (const TByteDynArray& term : Terms) {
         if (FoldConstants && IsConstantTerm(term)) {
-            const double value = ReadFloat64(term, kConstantOffset);
+            const double value = ConstantTermValue(term);
             sum = ReadInt32(term, kTermNegativeOffset) != 0 ? sum - value : sum + value;
             folded = true;
         } else {

@@ -4,7 +4,7 @@
 
 #include "NestingGuard.h"
 #include "Parser.h"
-#include "ScriptFormat.h"
+#include "ScriptItems.h"
 
 #include <algorithm>
 
@@ -113,16 +113,15 @@ private:
         }
     }
 
-    // The bracket item whose script starts at Position: its view, which must have terms, as
-    // the walk would otherwise read on inside its header.
-    TScriptView ViewBracket(const TScriptView& Script, std::size_t Position,
-                            std::vector<std::size_t>& Brackets) const {
-        const TScriptView nested = ViewScript(Script.Bytes, Position);
-        if (nested.Size == 0) {
+    // The script of the bracket item Bracket, which must have terms, as the walk would
+    // otherwise read on inside its header.
+    static const TScriptView& ViewBracket(const TItemView& Bracket,
+                                          std::vector<std::size_t>& Brackets) {
+        if (Bracket.Nested.Size == 0) {
             throw TUntranslatable{};
         }
-        Brackets.push_back(Position);
-        return nested;
+        Brackets.push_back(Bracket.NestedOffset());
+        return Bracket.Nested;
     }
 
     // Storing a bracket's value may not touch what the walk reads: so every entry of the
@@ -140,29 +139,24 @@ private:
 
     void TranslateItem(const TScriptView& Script, std::size_t& Position, const TTermView& Term,
                        std::vector<std::size_t>& Brackets) {
-        switch (ReadInt32(Script.Bytes, Position)) {
+        const TItemView item = ReadItem(Script.Bytes, Position);
+        switch (item.Code) {
         case icNumber:
-            Program.Steps.push_back({.Code = TStepCode::Number,
-                                     .Number = ReadFloat64(Script.Bytes, Position + kCodeSize)});
-            Position += kNumberItemSize;
+            Program.Steps.push_back({.Code = TStepCode::Number, .Number = item.Number});
+            Position = item.End;
             break;
         case icFunction:
             TranslateCall(Script, Position, {Term.TypeIndex, true}, Brackets);
             break;
+        case icExpression:
+            Program.Steps.push_back(
+                {.Code = TStepCode::Cached, .Offset = OffsetOf(ViewBracket(item, Brackets))});
+            Position = item.End;
+            break;
         case icText:
-            Position = TextItemEnd(Script, Position);
-            break;
-        case icExpression: {
-            const TScriptView nested = ViewBracket(Script, Position + kCodeSize, Brackets);
-            Program.Steps.push_back({.Code = TStepCode::Cached, .Offset = OffsetOf(nested)});
-            Position += kCodeSize + nested.Size;
-            break;
-        }
         case icParameters:
-            Position += kCodeSize + ViewScript(Script.Bytes, Position + kCodeSize).Size;
+            Position = item.End;
             break;
-        default:
-            RaiseInvalidScript();
         }
     }
 
@@ -179,24 +173,24 @@ private:
         std::vector<std::int32_t> chain;
         std::size_t last;
         for (;;) {
-            if (ReadInt32(Script.Bytes, Position) != icFunction) {
+            const TItemView item = TakeItem(Script, Position);
+            if (item.Code != icFunction) {
                 RaiseInvalidScript();
             }
-            const std::int32_t index = ReadInt32(Script.Bytes, Position + kCodeSize);
-            Position += kFunctionItemSize;
-            const TFunction& function = FunctionAt(index);
-            TProgramStep call = callOf(index);
+            const TFunction& function = FunctionAt(item.Function);
+            TProgramStep call = callOf(item.Function);
             if (function.ParameterCount > 0) {
                 last = TranslateParameterCall(Script, Position, call);
                 break;
             }
             if (function.RequireValue2) {
-                const std::int32_t code = ReadInt32(Script.Bytes, Position);
-                if (code == icFunction) {
-                    chain.push_back(index);
+                const TItemView operand = ReadItem(Script.Bytes, Position);
+                if (operand.Code == icFunction) {
+                    chain.push_back(item.Function);
                     continue;
                 }
-                TranslateOperand(Script, Position, code, call, Brackets);
+                TranslateOperand(operand, call, Brackets);
+                Position = operand.End;
             }
             last = Program.Steps.size();
             Program.Steps.push_back(call);
@@ -211,17 +205,14 @@ private:
         Program.Steps[last].Code = Context.LFromCurrent ? TStepCode::CallCurrent : TStepCode::Call;
     }
 
-    void TranslateOperand(const TScriptView& Script, std::size_t& Position, std::int32_t Code,
-                          TProgramStep& Call, std::vector<std::size_t>& Brackets) {
-        if (Code == icNumber) {
+    void TranslateOperand(const TItemView& Operand, TProgramStep& Call,
+                          std::vector<std::size_t>& Brackets) {
+        if (Operand.Code == icNumber) {
             Call.Operand = TOperand::Number;
-            Call.Number = ReadFloat64(Script.Bytes, Position + kCodeSize);
-            Position += kNumberItemSize;
-        } else if (Code == icExpression) {
-            const TScriptView nested = ViewBracket(Script, Position + kCodeSize, Brackets);
+            Call.Number = Operand.Number;
+        } else if (Operand.Code == icExpression) {
             Call.Operand = TOperand::Cached;
-            Call.Offset = OffsetOf(nested);
-            Position += kCodeSize + nested.Size;
+            Call.Offset = OffsetOf(ViewBracket(Operand, Brackets));
         } else {
             RaiseInvalidScript();
         }
@@ -230,68 +221,64 @@ private:
     // Returns the position of the call's step.
     std::size_t TranslateParameterCall(const TScriptView& Script, std::size_t& Position,
                                        TProgramStep& Call) {
-        if (ReadInt32(Script.Bytes, Position) != icParameters) {
+        const TItemView list = ReadItem(Script.Bytes, Position);
+        if (list.Code != icParameters) {
             RaiseInvalidScript();
         }
-        Position += kCodeSize;
         Call.Operand = TOperand::Parameters;
-        Call.List = TranslateParameters(Script, Position);
+        Call.List = TranslateParameters(list.Nested);
+        Position = list.End;
         Program.Steps.push_back(Call);
         return Program.Steps.size() - 1;
     }
 
-    // Builds the list of the parameter-list script at Position with what is known of it and
-    // writes the steps that compute the rest; returns the list's number.
-    std::uint32_t TranslateParameters(const TScriptView& Script, std::size_t& Position) {
+    // Builds the list of the parameter-list script List with what is known of it and writes
+    // the steps that compute the rest; returns the list's number.
+    std::uint32_t TranslateParameters(const TScriptView& List) {
         const TNestingGuard nesting(depth_, kMaxScriptDepth, "Invalid script");
-        const TScriptView list = ViewScript(Script.Bytes, Position);
         const auto number = static_cast<std::uint32_t>(Program.Lists.size());
         Program.Lists.emplace_back();
-        if (list.NestedCount > 0) {
+        if (List.NestedCount > 0) {
             Add(TStepCode::SaveState);
-            TranslateNestedScripts(list);
+            TranslateNestedScripts(List);
             Add(TStepCode::RestoreState);
         }
         std::vector<std::size_t> brackets;
-        WalkScript(list, [&](std::size_t& position, const TTermView& term) {
+        WalkScript(List, [&](std::size_t& position, const TTermView& term) {
             TParameter parameter;
             parameter.TypeIndex = term.TypeIndex;
             TProgramStep set{.Negative = term.Negative,
                              .List = number,
                              .Parameter = static_cast<std::uint32_t>(Program.Lists[number].size())};
-            switch (ReadInt32(list.Bytes, position)) {
-            case icNumber: {
-                const double value = ReadFloat64(list.Bytes, position + kCodeSize);
-                parameter.Value = term.Negative ? -value : value;
-                position += kNumberItemSize;
+            const TItemView item = ReadItem(List.Bytes, position);
+            switch (item.Code) {
+            case icNumber:
+                parameter.Value = term.Negative ? -item.Number : item.Number;
+                position = item.End;
                 break;
-            }
             case icFunction:
-                TranslateCall(list, position, {}, brackets);
+                TranslateCall(List, position, {}, brackets);
                 set.Code = TStepCode::SetValue;
                 Program.Steps.push_back(set);
                 break;
             case icText: {
                 constexpr std::size_t kMaxTextLength = 255;
-                parameter.S = TextItemText(list, position).substr(0, kMaxTextLength);
-                position = TextItemEnd(list, position);
+                parameter.S = item.Text.substr(0, kMaxTextLength);
+                position = item.End;
                 break;
             }
-            case icExpression: {
-                const TScriptView nested = ViewBracket(list, position + kCodeSize, brackets);
+            case icExpression:
                 set.Code = TStepCode::SetCached;
-                set.Offset = OffsetOf(nested);
+                set.Offset = OffsetOf(ViewBracket(item, brackets));
                 Program.Steps.push_back(set);
-                position += kCodeSize + nested.Size;
+                position = item.End;
                 break;
-            }
-            default:
+            case icParameters:
                 RaiseInvalidScript();
             }
             Program.Lists[number].push_back(std::move(parameter));
         });
-        RequireTableOfItems(list, brackets);
-        Position += list.Size;
+        RequireTableOfItems(List, brackets);
         return number;
     }
 

@@ -1,5 +1,5 @@
-// A decoder of compiled scripts for the tests: it checks the layout's invariants on its own
-// and turns a script into a tree that tests can compare.
+// Compiled scripts as trees that tests can compare, read with the evaluator's decoder of
+// items, with the invariants of the layout checked on the way.
 #pragma once
 
 #include "parser/ParseTypes.h"
@@ -32,7 +32,8 @@ struct DecodedScript {
 };
 
 // Decodes Script; records a test failure for every broken invariant (sizes that do not add
-// up, a NestedOffsets table that does not list exactly the expression items in order).
+// up, a term without items, a NestedOffsets table that does not list exactly the expression
+// items in order). A script that the decoder cannot read raises "Invalid script".
 DecodedScript Decode(const TByteDynArray& Script);
 
 // Bytes from hexadecimal pairs separated by blanks.
