@@ -49,6 +49,13 @@ constexpr std::array<std::string_view, 31> kFilteredFields = {
 constexpr std::array<std::string_view, 5> kExpressionFields = {"Qedit", "LEdit", "LLe", "KMSLe",
                                                                "PdopLe"};
 
+constexpr std::string_view kCyrillicSmallHa = "\u0445";
+constexpr std::string_view kCyrillicCapitalHa = "\u0425";
+
+bool InSizeBox(Form& form) {
+    return form.Widgets().HasFocus("DuctCb") || form.Widgets().HasFocus("DEdit");
+}
+
 constexpr std::string_view kAllowed = "0123456789.,\b*-+/^()x";
 
 bool IsAllowed(const std::string& key) {
@@ -76,6 +83,10 @@ std::optional<std::string> LEditKeyPress(Form& form, const std::string&, const s
         }
     }
     if (typed == "*" && form.Widgets().HasFocus("DuctCb")) {
+        typed = "x";
+    }
+    // A Russian keyboard puts the Cyrillic letter where the Latin x is.
+    if ((typed == kCyrillicSmallHa || typed == kCyrillicCapitalHa) && InSizeBox(form)) {
         typed = "x";
     }
     if (!IsAllowed(typed)) {

@@ -36,6 +36,12 @@ TEST_F(KeyFilterTest, KeepsOnlyNumbersAndOperators) {
         {"VVodiLe", "x!", "x"},
         {"RashPritVozdEdit", "1e5", "15"},
         {"ShagLe", "5\t0", "50"},
+        // Cyrillic х and Х, where a Russian keyboard has the x, are the size separator.
+        {"DuctCb", "500\u0445300", "500x300"},
+        {"DuctCb", "500\u0425300", "500x300"},
+        {"DEdit", "\u0445", "x"},
+        {"LLe", "2\u04453", "23"},
+        {"OutTempLe", "\u0425", ""},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(TypeInto(c.field, "", c.keys), c.text) << c.field << " " << c.keys;
