@@ -33,12 +33,15 @@ constexpr std::array<EditedCatalogue, 3> kCatalogues = {{
     {"RoundDuct.txt", 1},
 }};
 
-std::optional<EditedCatalogue> ChosenCatalogue(const Form& form) {
-    const int item = form.ItemIndex("DuctSelectionRg");
+std::optional<EditedCatalogue> CatalogueOfItem(int item) {
     if (item < 0 || item >= static_cast<int>(kCatalogues.size())) {
         return std::nullopt;
     }
     return kCatalogues[static_cast<std::size_t>(item)];
+}
+
+std::optional<EditedCatalogue> ChosenCatalogue(const Form& form) {
+    return CatalogueOfItem(form.ItemIndex("DuctSelectionRg"));
 }
 
 std::filesystem::path CatalogueFileOf(const Form& form, const EditedCatalogue& catalogue) {
@@ -64,11 +67,75 @@ RowTexts GridRowTexts(const Controls& controls, int row) {
     return texts;
 }
 
+// The grid's data rows as saving reads them: the texts of "a(D)" and "b", in order.
+std::vector<std::string> SavedTexts(const Controls& controls) {
+    std::vector<std::string> rows;
+    for (int row = 1; row < controls.RowCount(kGrid); ++row) {
+        rows.push_back(controls.Cell(kGrid, row, 1) + '\t' + controls.Cell(kGrid, row, 2));
+    }
+    return rows;
+}
+
+void RememberSaved(Form& form, int item) {
+    form.Edited() = {item, SavedTexts(form.Widgets())};
+}
+
+// Every row is converted before the file is touched, and the file is replaced in one
+// step: a cell that is no number, a full disk or a crash leaves the old catalogue whole.
+void SaveGrid(Form& form, int item) {
+    const EditedCatalogue catalogue = *CatalogueOfItem(item);
+    const Controls& controls = form.Widgets();
+    const double scale = form.Millimetres() ? 1000 : 1;
+    const bool twoNumbers = catalogue.numbersPerLine == 2;
+    std::vector<CatalogueEntry> entries;
+    for (int row = 1; row < controls.RowCount(kGrid); ++row) {
+        CatalogueEntry entry;
+        entry.a = ReadNumber(controls.Cell(kGrid, row, 1)) / scale;
+        if (twoNumbers) {
+            entry.b = ReadNumber(controls.Cell(kGrid, row, 2)) / scale;
+        }
+        entries.push_back(entry);
+    }
+    WriteCatalogue(CatalogueFileOf(form, catalogue), catalogue.numbersPerLine, entries);
+    RememberSaved(form, item);
+}
+
 } // namespace
 
+bool SettleUnsavedEdits(Form& form) {
+    const Form::EditedCatalogue& edited = form.Edited();
+    if (edited.item < 0 || SavedTexts(form.Widgets()) == edited.savedRows) {
+        return true;
+    }
+    switch (form.Widgets().Ask("Сохранить изменения?")) {
+    case Answer::Yes:
+        SaveGrid(form, edited.item);
+        return true;
+    case Answer::No:
+        return true;
+    case Answer::Cancel:
+        return false;
+    }
+    return false;
+}
+
+// Edits of the catalogue loaded before are settled first; Отмена or a failed save puts the
+// selection back on that catalogue and keeps the grid.
 void DuctSelectionRgClick(Form& form) {
     const auto catalogue = ChosenCatalogue(form);
     if (!catalogue) {
+        return;
+    }
+    const int previous = form.Edited().item;
+    bool settled = false;
+    try {
+        settled = SettleUnsavedEdits(form);
+    } catch (...) {
+        form.Widgets().SetItemIndex("DuctSelectionRg", previous);
+        throw;
+    }
+    if (!settled) {
+        form.Widgets().SetItemIndex("DuctSelectionRg", previous);
         return;
     }
     // Everything is read and formatted first: a failure leaves the grid as it was.
@@ -89,6 +156,7 @@ void DuctSelectionRgClick(Form& form) {
                              rows[i][static_cast<std::size_t>(column)]);
         }
     }
+    RememberSaved(form, form.ItemIndex("DuctSelectionRg"));
 }
 
 // The order of a selection sort that exchanges rows (equal areas may change places) and
@@ -134,27 +202,12 @@ void DeleteBtnClick(Form& form) {
     DeleteGridRow(controls, kGrid, controls.CurrentRow(kGrid));
 }
 
-// Every row is converted before the file is touched, and the file is replaced in one
-// step: a cell that is no number, a full disk or a crash leaves the old catalogue whole.
 void SaveBtnClick(Form& form) {
-    const auto catalogue = ChosenCatalogue(form);
-    if (!catalogue) {
+    if (!ChosenCatalogue(form)) {
         form.Widgets().ShowMessage("Ошибка", "Сначала выберите каталог воздуховодов");
         return;
     }
-    const Controls& controls = form.Widgets();
-    const double scale = form.Millimetres() ? 1000 : 1;
-    const bool twoNumbers = catalogue->numbersPerLine == 2;
-    std::vector<CatalogueEntry> entries;
-    for (int row = 1; row < controls.RowCount(kGrid); ++row) {
-        CatalogueEntry entry;
-        entry.a = ReadNumber(controls.Cell(kGrid, row, 1)) / scale;
-        if (twoNumbers) {
-            entry.b = ReadNumber(controls.Cell(kGrid, row, 2)) / scale;
-        }
-        entries.push_back(entry);
-    }
-    WriteCatalogue(CatalogueFileOf(form, *catalogue), catalogue->numbersPerLine, entries);
+    SaveGrid(form, form.ItemIndex("DuctSelectionRg"));
 }
 
 } // namespace flowsizer

@@ -3,6 +3,8 @@
 // for writes made through this interface (the logic raises them, see Form).
 #pragma once
 
+#include "Answer.h"
+
 #include <string>
 #include <vector>
 
@@ -51,6 +53,9 @@ public:
     virtual void ShowMessage(const std::string& caption, const std::string& text) = 0;
     // The application's standard error box, given the error's message.
     virtual void ShowError(const std::string& message) = 0;
+    // A modal question titled with the application title, with the buttons Да, Нет and
+    // Отмена; closing the box answers Отмена.
+    virtual Answer Ask(const std::string& question) = 0;
     virtual void Beep() = 0;
 };
 

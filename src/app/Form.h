@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace flowsizer {
 
@@ -62,11 +63,19 @@ public:
     // Whether the size texts are in millimetres ("Размерность" on its second item).
     bool Millimetres() const { return ItemIndex("m_mmRg") != 0; }
 
+    // The catalogue in the editor grid as last loaded or saved, to tell unsaved edits.
+    struct EditedCatalogue {
+        int item = -1; // of `DuctSelectionRg`; -1 until a catalogue is loaded
+        std::vector<std::string> savedRows;
+    };
+    EditedCatalogue& Edited() { return edited_; }
+
 private:
     Controls& controls_;
     FormPaths paths_;
     std::unique_ptr<TMathParser> mthPars_;
     ChangeHandler changed_;
+    EditedCatalogue edited_;
 };
 
 } // namespace flowsizer

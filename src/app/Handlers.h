@@ -9,8 +9,9 @@ namespace flowsizer {
 // Start-up and shut-down.
 void FormCreate(Form& form);
 void FillSizeLists(Form& form);
-// Writes the settings; false when the close is abandoned (the error is thrown).
-void FormClose(Form& form);
+// Settles unsaved catalogue edits, then writes the settings. False when the user
+// abandons the close; a failure to save throws.
+bool FormClose(Form& form);
 
 // View rules.
 void UproschCbClick(Form& form);
@@ -40,5 +41,9 @@ void SortBtnClick(Form& form);
 void AddBtnClick(Form& form);
 void DeleteBtnClick(Form& form);
 void SaveBtnClick(Form& form);
+// When the editor grid differs from the catalogue as last loaded or saved, asks
+// «Сохранить изменения?»: Да saves it (a failure throws), Нет drops the edits. False for
+// Отмена: the caller then leaves everything as it was.
+bool SettleUnsavedEdits(Form& form);
 
 } // namespace flowsizer

@@ -148,6 +148,16 @@ void HeadlessControls::ShowError(const std::string& message) {
     ShowMessage("Flowsizer 2.5", ErrorBoxText(message));
 }
 
+Answer HeadlessControls::Ask(const std::string& question) {
+    Answer answer = Answer::No;
+    if (!answers_.empty()) {
+        answer = answers_.front();
+        answers_.pop_front();
+    }
+    notices_.push_back("ask: Flowsizer 2.5 | " + question + " | " + AnswerText(answer));
+    return answer;
+}
+
 void HeadlessControls::Beep() {
     notices_.emplace_back("beep");
 }

@@ -5,6 +5,7 @@
 #include "ControlTable.h"
 #include "Controls.h"
 
+#include <deque>
 #include <map>
 #include <string>
 #include <vector>
@@ -37,6 +38,8 @@ public:
     void ShowSettingsColumn(bool shown) override;
     void ShowMessage(const std::string& caption, const std::string& text) override;
     void ShowError(const std::string& message) override;
+    // Takes the answer given beforehand by AnswerNext, Нет when none was given.
+    Answer Ask(const std::string& question) override;
     void Beep() override;
 
     void SetFocus(const std::string& name);
@@ -46,7 +49,11 @@ public:
     int ClientHeight() const { return clientHeight_; }
     bool ButtonFaceColour(const std::string& name) const;
 
-    // Message boxes and beeps in the order they happened: "box: CAPTION | TEXT", "beep".
+    // The answer to the next question.
+    void AnswerNext(Answer answer) { answers_.push_back(answer); }
+
+    // Message boxes, questions and beeps in the order they happened: "box: CAPTION | TEXT",
+    // "ask: CAPTION | QUESTION | ANSWER", "beep".
     const std::vector<std::string>& Notices() const { return notices_; }
 
     // Every control's state, one "NAME=VALUE" line each, in the window's order.
@@ -74,6 +81,7 @@ private:
     int clientHeight_ = 564; // the design layout until the view rule first runs
     bool settingsColumnShown_ = true;
     std::vector<std::string> notices_;
+    std::deque<Answer> answers_;
 };
 
 } // namespace flowsizer

@@ -233,6 +233,12 @@ void HeadlessForm::RunStep(const std::string& step) {
         Focus(afterPrefix("focus:"));
     } else if (step.starts_with("picker:")) {
         picker_.RunStep(logic_, afterPrefix("picker:"));
+    } else if (step.starts_with("answer:")) {
+        const auto answer = AnswerOfText(afterPrefix("answer:"));
+        if (!answer) {
+            throw StepError("No such answer: " + step);
+        }
+        controls_.AnswerNext(*answer);
     } else if (step.starts_with("click:")) {
         Click(afterPrefix("click:"));
     } else if (step.starts_with("row:")) {

@@ -43,8 +43,9 @@ public:
     void ExportCsv(const std::filesystem::path& file);
 
     // One step of the command line: NAME=TEXT, NAME:=N, type:NAME=CHARS,
-    // GRID[R][C]=TEXT, row:GRID=R, focus:NAME, click:NAME, close, export:csv=FILE, and the
-    // local-resistances picker's picker:STEP (see HeadlessPicker).
+    // GRID[R][C]=TEXT, row:GRID=R, focus:NAME, click:NAME, close, export:csv=FILE,
+    // answer:BUTTON (Да, Нет or Отмена) for the next question, and the local-resistances
+    // picker's picker:STEP (see HeadlessPicker).
     void RunStep(const std::string& step);
 
     // Message boxes and beeps in order, every control's state, then the open picker's.

@@ -37,7 +37,8 @@ void MainFormLogic::Create() {
 }
 
 bool MainFormLogic::Close() {
-    return Guarded([&] { FormClose(form_); });
+    bool mayClose = false;
+    return Guarded([&] { mayClose = FormClose(form_); }) && mayClose;
 }
 
 void MainFormLogic::UserChanged(const std::string& name) {

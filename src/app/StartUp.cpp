@@ -97,8 +97,12 @@ void FormCreate(Form& form) {
     }
 }
 
-void FormClose(Form& form) {
+bool FormClose(Form& form) {
+    if (!SettleUnsavedEdits(form)) {
+        return false;
+    }
     SaveSettings(form);
+    return true;
 }
 
 void TiporazmerRgClick(Form& form) {

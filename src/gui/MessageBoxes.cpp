@@ -4,6 +4,7 @@
 #include "platform/Errors.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace flowsizer {
 namespace {
@@ -23,6 +24,23 @@ void ShowErrorBox(QWidget* parent, const std::string& message) {
 
 void ShowMessageBox(QWidget* parent, const std::string& caption, const std::string& text) {
     ShowBox(parent, QMessageBox::NoIcon, caption, text);
+}
+
+Answer AskQuestion(QWidget* parent, const std::string& question) {
+    QMessageBox box(QMessageBox::Question, kApplicationTitle, QString::fromStdString(question),
+                    QMessageBox::NoButton, parent);
+    const auto addButton = [&box](Answer answer, QMessageBox::ButtonRole role) {
+        return static_cast<QAbstractButton*>(
+            box.addButton(QString::fromStdString(AnswerText(answer)), role));
+    };
+    const QAbstractButton* yes = addButton(Answer::Yes, QMessageBox::YesRole);
+    const QAbstractButton* no = addButton(Answer::No, QMessageBox::NoRole);
+    box.setEscapeButton(addButton(Answer::Cancel, QMessageBox::RejectRole));
+    box.exec();
+    if (box.clickedButton() == yes) {
+        return Answer::Yes;
+    }
+    return box.clickedButton() == no ? Answer::No : Answer::Cancel;
 }
 
 } // namespace flowsizer

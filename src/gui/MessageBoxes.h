@@ -2,6 +2,8 @@
 // keeps errors from escaping a Qt slot.
 #pragma once
 
+#include "app/Answer.h"
+
 #include <QWidget>
 
 #include <exception>
@@ -17,6 +19,9 @@ void ShowErrorBox(QWidget* parent, const std::string& message);
 
 // Modal box with an OK button and no icon.
 void ShowMessageBox(QWidget* parent, const std::string& caption, const std::string& text);
+
+// Modal question with the buttons Да, Нет and Отмена; Escape or closing the box is Отмена.
+Answer AskQuestion(QWidget* parent, const std::string& question);
 
 // Runs `action`; an error it throws is shown in the error box instead of escaping.
 template <typename Action> void Safely(QWidget* parent, Action&& action) noexcept {

@@ -225,6 +225,10 @@ void WidgetControls::ShowError(const std::string& message) {
     ShowErrorBox(&window_, message);
 }
 
+Answer WidgetControls::Ask(const std::string& question) {
+    return AskQuestion(&window_, question);
+}
+
 void WidgetControls::Beep() {
     QApplication::beep();
 }

@@ -39,6 +39,7 @@ public:
     void ShowSettingsColumn(bool shown) override;
     void ShowMessage(const std::string& caption, const std::string& text) override;
     void ShowError(const std::string& message) override;
+    Answer Ask(const std::string& question) override;
     void Beep() override;
 
 private:

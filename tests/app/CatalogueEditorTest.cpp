@@ -414,5 +414,96 @@ TEST_F(CatalogueEditorTest, AWriteThatFailsMidwayLeavesTheOldCatalogueWhole) {
               (std::vector<CatalogueEntry>{{0.12, 0.15}, {0.2, 0.25}}));
 }
 
+// Unsaved edits: the question before they would be lost, and what each answer does.
+TEST_F(CatalogueEditorTest, UnsavedEditsAreSavedDroppedOrKeptAsTheUserAnswers) {
+    const std::string original = "0.1 0.15\r\n0.2 0.25\r\n";
+    const std::string saved = " 1.20000000000000E-0001 1.50000000000000E-0001\r\n"
+                              " 2.00000000000000E-0001 2.50000000000000E-0001\r\n";
+    struct Case {
+        const char* what;
+        const char* answer;
+        bool closing; // or else switching to the round catalogue
+        bool done;    // the switch or the close went ahead
+        std::string ductFile;
+    };
+    const std::vector<Case> cases = {
+        {"switch, Да", "Да", false, true, saved},
+        {"switch, Нет", "Нет", false, true, original},
+        {"switch, Отмена", "Отмена", false, false, original},
+        {"close, Да", "Да", true, true, saved},
+        {"close, Нет", "Нет", true, true, original},
+        {"close, Отмена", "Отмена", true, false, original},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(folder_ / "settings.ini");
+        WriteFile("Duct.txt", original);
+        StartWith(kRectangular).EditCell(kGrid, 1, 1, "120");
+        Form().RunStep(std::string("answer:") + c.answer);
+        if (c.closing) {
+            EXPECT_EQ(Form().Close(), c.done);
+            EXPECT_EQ(std::filesystem::exists(folder_ / "settings.ini"), c.done)
+                << "the settings are written only when the window closes";
+        } else {
+            Form().Select("DuctSelectionRg", kRound);
+            EXPECT_EQ(Controls().ItemIndex("DuctSelectionRg"), c.done ? kRound : kRectangular);
+        }
+        EXPECT_EQ(Notices(),
+                  Lines{std::string("ask: Flowsizer 2.5 | Сохранить изменения? | ") + c.answer});
+        EXPECT_EQ(ReadFile("Duct.txt"), c.ductFile);
+        if (!c.done) {
+            EXPECT_EQ(Rows(), (Lines{"1|120|150|0.015", "2|200|250|0.05"}))
+                << "Отмена keeps the grid";
+        }
+    }
+}
+
+TEST_F(CatalogueEditorTest, NothingIsAskedWhenTheGridHoldsWhatWasLoadedOrSaved) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> steps;
+    };
+    const std::vector<Case> cases = {
+        {"untouched", {}},
+        {"sorted without a change of order", {"click:SortBtn"}},
+        {"a number or an area edited, which are not saved",
+         {"DuctSizesSg[1][0]=7", "DuctSizesSg[2][3]=1"}},
+        {"a row added and deleted again", {"row:DuctSizesSg=1", "click:AddBtn", "click:DeleteBtn"}},
+        {"edited and saved", {"DuctSizesSg[1][1]=120", "click:SaveBtn"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartWith(kRectangular);
+        for (const std::string& step : c.steps) {
+            Form().RunStep(step);
+        }
+        Form().Select("DuctSelectionRg", kRound);
+        EXPECT_TRUE(Form().Close());
+        EXPECT_EQ(Notices(), Lines{});
+    }
+}
+
+TEST_F(CatalogueEditorTest, ASaveThatFailsAfterTheAnswerYesKeepsTheGridAndTheSelection) {
+    StartWith(kRectangular).SetCurrentRow(kGrid, 1);
+    Form().Click("AddBtn"); // a row of blanks, which do not convert
+    Form().RunStep("answer:Да");
+    Form().Select("DuctSelectionRg", kRound);
+    EXPECT_EQ(Notices(), (Lines{"ask: Flowsizer 2.5 | Сохранить изменения? | Да",
+                                "box: Flowsizer 2.5 | ' ' is not a valid floating point value."}));
+    EXPECT_EQ(Controls().ItemIndex("DuctSelectionRg"), kRectangular);
+    EXPECT_EQ(Rows().size(), 3u);
+    EXPECT_EQ(ReadFile("Duct.txt"), "0.1 0.15\r\n0.2 0.25\r\n");
+    Form().RunStep("answer:Да");
+    EXPECT_FALSE(Form().Close());
+}
+
+TEST_F(CatalogueEditorTest, AReorderingSortIsAnUnsavedEdit) {
+    WriteFile("Duct.txt", "0.2 0.25\r\n0.1 0.15\r\n");
+    StartWith(kRectangular).Click("SortBtn");
+    Form().Select("DuctSelectionRg", kRound);
+    EXPECT_EQ(Notices(), Lines{"ask: Flowsizer 2.5 | Сохранить изменения? | Нет"})
+        << "unanswered, the headless window answers Нет";
+}
+
 } // namespace
 } // namespace flowsizer
