@@ -5,6 +5,7 @@
 #include "AboutForm.h"
 #include "CompactTabStyle.h"
 #include "FieldKeyFilter.h"
+#include "FittingsPickerButton.h"
 #include "LinkLabel.h"
 #include "MainFormLayout.h"
 #include "MessageBoxes.h"
@@ -158,6 +159,7 @@ void TmainForm::ConnectControls() {
     }
     connect(findChild<LinkLabel*>("lbl_About"), &LinkLabel::clicked, this,
             &TmainForm::lbl_AboutClick);
+    new FittingsPickerButton(*findChild<QLineEdit*>("KMSLe"), *logic_);
 }
 
 void TmainForm::ConnectControl(const std::string& name, QWidget& widget) {
