@@ -1,4 +1,5 @@
-// A label that acts as a link: blue, underlined, hand cursor, clicked by the mouse.
+// A label that acts as a link: blue, underlined, hand cursor, clicked by the mouse or, when
+// it has the focus (Tab reaches it), by Enter or Space.
 #pragma once
 
 #include <QLabel>
@@ -16,6 +17,7 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 } // namespace flowsizer

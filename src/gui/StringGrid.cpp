@@ -21,6 +21,8 @@ StringGrid::StringGrid(int columns, int rows, QWidget* parent) : QTableWidget(pa
     verticalHeader()->setMinimumSectionSize(kRowHeight);
     verticalHeader()->setDefaultSectionSize(kRowHeight);
     horizontalHeader()->setHighlightSections(false);
+    // Tab and Shift+Tab leave the grid for the next control; the arrows move between cells.
+    setTabKeyNavigation(false);
     setColumnCount(columns);
     SetRows(rows);
 }

@@ -1,6 +1,8 @@
 // The window's controls with their names, captions and design geometry.
 #include "WidgetFactory.h"
 
+#include "TextLengthGuard.h"
+
 #include <QApplication>
 
 #include <algorithm>
@@ -21,6 +23,7 @@ template <typename Widget> Widget* Named(Widget* widget, const QString& name) {
 QLineEdit* MakeEdit(QWidget* parent, const QString& name, const QRect& rect) {
     auto* edit = Named(new QLineEdit(parent), name);
     edit->setGeometry(rect);
+    GuardTextLength(*edit);
     return edit;
 }
 
@@ -57,6 +60,7 @@ QComboBox* MakeComboBox(QWidget* parent, const QString& name, QPoint position, i
     combo->setCompleter(nullptr);
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setGeometry(position.x(), position.y(), width, kComboHeight);
+    GuardTextLength(*combo->lineEdit());
     return combo;
 }
 

@@ -43,6 +43,7 @@ const TypingCase kTyping[] = {
     {"CyrillicRefused", "Qedit", "1ж2", "12"},
     {"StarStaysInAnExpressionField", "LLe", "3*4", "3*4"},
     {"StarBecomesXInTheSizeBox", "DuctCb", "300*200", "300x200"},
+    {"CyrillicHaBecomesXInTheSizeBox", "DuctCb", "500\u0445300", "500x300"},
     {"CommaBecomesTheSystemSeparator", "Qedit", "1,5", "1.5"},
     {"PointBecomesTheSystemComma", "Qedit", "1.5", "1,5", ","},
     {"BackspacePasses", "KMSLe", "12\b5", "15"},
@@ -71,6 +72,40 @@ INSTANTIATE_TEST_SUITE_P(Keys, KeyTypingTest, testing::ValuesIn(kTyping),
                          [](const auto& info) { return std::string(info.param.description); });
 
 using FieldKeysTest = WindowFixture;
+
+// Qt cuts a line edit's text at 32,767 characters unless told otherwise.
+TEST_F(FieldKeysTest, AnExpressionOfAHundredThousandCharactersIsEvaluatedWhole) {
+    Start();
+    auto& edit = Find<QLineEdit>("Qedit");
+    QString sum = "1";
+    while (sum.size() < 100'000) {
+        sum += "+1";
+    }
+    edit.selectAll();
+    edit.insert(sum);
+    ASSERT_EQ(edit.text().size(), sum.size());
+    FocusField("Qedit");
+    TypeKeys("=");
+    EXPECT_EQ(edit.text(), "50001");
+    EXPECT_TRUE(Modals().Seen().empty());
+}
+
+TEST_F(FieldKeysTest, TextBeyondTheEvaluatorsLimitIsRefusedWhole) {
+    Start();
+    for (const char* name : {"LLe", "DuctCb", "tEdit"}) {
+        SCOPED_TRACE(name);
+        QLineEdit* edit = qobject_cast<QLineEdit*>(&Find<QWidget>(name));
+        if (edit == nullptr) {
+            edit = Find<QComboBox>(name).lineEdit();
+        }
+        edit->setText("12");
+        edit->setCursorPosition(2);
+        edit->insert(QString(128 * 1024 - 1, QLatin1Char('3')));
+        EXPECT_EQ(edit->text(), "12") << "one character too many";
+        edit->insert(QString(128 * 1024 - 2, QLatin1Char('3')));
+        EXPECT_EQ(edit->text().size(), 128 * 1024) << "the limit itself";
+    }
+}
 
 TEST_F(FieldKeysTest, EqualsWithAnInvalidExpressionShowsTheErrorAndKeepsTheText) {
     Start();
