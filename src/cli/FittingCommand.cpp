@@ -1,5 +1,5 @@
 // The ζ of one local resistance on the command line, on its basis and on a section.
-#include "FittingCommand.h"
+#include "Command.h"
 
 #include "fittings/FittingCatalogue.h"
 #include "platform/DecimalSeparators.h"
@@ -19,9 +19,15 @@ using fittings::FittingKind;
 using fittings::ParameterValues;
 
 constexpr int kUsageError = 2;
-constexpr const char* kUsage =
-    "usage: flowsizer-cli fitting CODE NAME=VALUE... [--section FLOW SIZE] [--json]\n"
-    "       flowsizer-cli fitting --list\n";
+
+// The command line as parsed.
+struct FittingOptions {
+    bool list = false;
+    bool json = false;
+    std::string code;
+    std::vector<std::string> parameters; // NAME=VALUE
+    std::vector<std::string> section;    // FLOW SIZE
+};
 
 struct Request {
     std::string code;
@@ -58,32 +64,20 @@ double SectionArea(const std::string& size) {
     return area;
 }
 
-// nullopt for a malformed command line; FittingError for a value that is no number.
-std::optional<Request> ParseRequest(const std::vector<std::string>& args) {
-    Request request;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& word = args[i];
-        if (word == "--json") {
-            request.json = true;
-        } else if (word == "--section" && i + 2 < args.size()) {
-            const double flow = ReadValue(args[i + 1], "--section");
-            request.section = fittings::SectionFlow{flow, SectionArea(args[i + 2])};
-            i += 2;
-        } else if (word.starts_with("--")) {
-            return std::nullopt;
-        } else if (request.code.empty()) {
-            request.code = word;
-        } else {
-            const std::size_t equals = word.find('=');
-            if (equals == std::string::npos || equals == 0) {
-                return std::nullopt;
-            }
-            const std::string name = word.substr(0, equals);
-            request.values[name] = ReadValue(word.substr(equals + 1), name);
-        }
+// nullopt for a parameter without "="; FittingError for a value that is no number.
+std::optional<Request> MakeRequest(const FittingOptions& options) {
+    Request request{options.code, {}, std::nullopt, options.json};
+    if (options.section.size() == 2) {
+        const double flow = ReadValue(options.section[0], "--section");
+        request.section = fittings::SectionFlow{flow, SectionArea(options.section[1])};
     }
-    if (request.code.empty()) {
-        return std::nullopt;
+    for (const std::string& word : options.parameters) {
+        const std::size_t equals = word.find('=');
+        if (equals == std::string::npos || equals == 0) {
+            return std::nullopt;
+        }
+        const std::string name = word.substr(0, equals);
+        request.values[name] = ReadValue(word.substr(equals + 1), name);
     }
     return request;
 }
@@ -149,16 +143,14 @@ int ListKinds() {
     return 0;
 }
 
-} // namespace
-
-int RunFittingCommand(const std::vector<std::string>& args) {
-    if (args.size() == 1 && args.front() == "--list") {
+int Run(const FittingOptions& options) {
+    if (options.list) {
         return ListKinds();
     }
     try {
-        const auto request = ParseRequest(args);
+        const auto request = MakeRequest(options);
         if (!request) {
-            std::cerr << kUsage;
+            std::cerr << "flowsizer-cli: fitting: parameters are NAME=VALUE\n";
             return kUsageError;
         }
         const FittingKind& kind = fittings::KindByCode(request->code);
@@ -184,6 +176,30 @@ int RunFittingCommand(const std::vector<std::string>& args) {
         std::cerr << error.what() << '\n';
         return 1;
     }
+}
+
+} // namespace
+
+CommandRun DeclareFittingCommand(CLI::App& command) {
+    auto options = std::make_shared<FittingOptions>();
+    auto* list = command.add_flag("--list", options->list, "List every kind with its parameters");
+    command.add_flag("--json", options->json, "Print the result as JSON");
+    command
+        .add_option("--section", options->section,
+                    "Also ζ on a section: FLOW in m³/h and SIZE in mm (200, or 250x200)")
+        ->expected(2)
+        ->type_name("FLOW SIZE");
+    command.add_option("code", options->code, "The kind's code, as --list shows it")
+        ->excludes(list);
+    command.add_option("parameters", options->parameters, "The kind's parameters, NAME=VALUE");
+    command.footer("Example: flowsizer-cli fitting elbow.round angle=90 rd=1");
+    return [options] {
+        if (!options->list && options->code.empty()) {
+            std::cerr << "flowsizer-cli: fitting: a kind's code or --list is required\n";
+            return kUsageError;
+        }
+        return Run(*options);
+    };
 }
 
 } // namespace flowsizer

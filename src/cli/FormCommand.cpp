@@ -1,19 +1,24 @@
-// The headless window on the command line.
-#include "FormCommand.h"
+// `flowsizer-cli form`: the main window without a display, driven by steps.
+#include "Command.h"
 
 #include "app/HeadlessForm.h"
 #include "platform/Errors.h"
 
 #include <filesystem>
 #include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace flowsizer {
 namespace {
 
-constexpr const char* kUsage =
-    "usage: flowsizer-cli form [--dir DIR] [--settings FILE] STEP...\n"
-    "steps: NAME=TEXT  NAME:=N  type:NAME=CHARS  GRID[R][C]=TEXT  row:GRID=R\n"
-    "       focus:NAME  click:NAME  close  export:csv=FILE\n";
+struct FormOptions {
+    std::optional<std::filesystem::path> catalogueFolder;
+    std::optional<std::filesystem::path> settingsFile;
+    std::vector<std::string> steps;
+};
 
 std::filesystem::path BesideExecutable(const std::string& name) {
     std::error_code error;
@@ -21,22 +26,13 @@ std::filesystem::path BesideExecutable(const std::string& name) {
     return error ? std::filesystem::path(name) : executable.parent_path() / name;
 }
 
-} // namespace
-
-int RunFormCommand(const std::vector<std::string>& args) {
-    FormPaths paths{BesideExecutable("settings.ini"), std::filesystem::current_path()};
-    std::size_t i = 0;
-    for (; i < args.size() && args[i].starts_with("--"); i += 2) {
-        if (i + 1 >= args.size() || (args[i] != "--dir" && args[i] != "--settings")) {
-            std::cerr << kUsage;
-            return 2;
-        }
-        (args[i] == "--dir" ? paths.catalogueFolder : paths.settingsFile) = args[i + 1];
-    }
-    HeadlessForm form(paths);
+// Prints the boxes shown and every control's state; 2 for a bad step.
+int Run(const FormOptions& options) {
+    HeadlessForm form({options.settingsFile.value_or(BesideExecutable("settings.ini")),
+                       options.catalogueFolder.value_or(std::filesystem::current_path())});
     try {
-        for (; i < args.size(); ++i) {
-            form.RunStep(args[i]);
+        for (const std::string& step : options.steps) {
+            form.RunStep(step);
         }
     } catch (const StepError& error) {
         std::cerr << error.what() << '\n';
@@ -49,6 +45,21 @@ int RunFormCommand(const std::vector<std::string>& args) {
         std::cout << line << '\n';
     }
     return 0;
+}
+
+} // namespace
+
+CommandRun DeclareFormCommand(CLI::App& command) {
+    auto options = std::make_shared<FormOptions>();
+    command.add_option("--dir", options->catalogueFolder, "The folder of the catalogues");
+    command.add_option("--settings", options->settingsFile, "The settings file");
+    command.add_option(
+        "steps", options->steps,
+        "The user's actions in order: NAME=TEXT  NAME:=N  type:NAME=CHARS  "
+        "GRID[R][C]=TEXT  row:GRID=R  focus:NAME  click:NAME  close  export:csv=FILE");
+    command.positionals_at_end();
+    command.footer("Example: flowsizer-cli form --dir data Qedit=1000 click:FindSizesBtn");
+    return [options] { return Run(*options); };
 }
 
 } // namespace flowsizer

@@ -1,15 +1,15 @@
 // A network project file calculated and printed as a table or as JSON.
-#include "NetworkCommand.h"
+#include "Command.h"
 
 #include "catalog/CatalogueFile.h"
 #include "network/NetworkCalculation.h"
 #include "network/NetworkFile.h"
 #include "network/NetworkReport.h"
 #include "platform/DecimalSeparators.h"
-#include "platform/NumberText.h"
 
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <optional>
 
 namespace flowsizer {
@@ -17,7 +17,6 @@ namespace {
 
 constexpr int kComputed = 0;
 constexpr int kInvalidProject = 1;
-constexpr int kUsage = 2;
 constexpr int kFileError = 3;
 constexpr int kMostDigits = 15;
 
@@ -28,38 +27,23 @@ struct NetworkRequest {
     TableOptions table;
 };
 
-std::optional<NetworkRequest> ParseNetworkRequest(const std::vector<std::string>& args) {
+// The command line as parsed.
+struct NetworkOptions {
+    std::filesystem::path file;
+    std::string format = "tsv";
+    std::optional<int> digits;
+    std::optional<std::filesystem::path> catalogueFolder;
+};
+
+NetworkRequest MakeRequest(const NetworkOptions& options) {
     NetworkRequest request;
-    bool haveFile = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& word = args[i];
-        const bool hasValue = i + 1 < args.size();
-        if (word == "--format" && hasValue) {
-            const std::string& format = args[++i];
-            request.json = format == "json";
-            if (format == "csv") {
-                request.table.format = TableFormat::Csv;
-            } else if (format != "tsv" && format != "json") {
-                return std::nullopt;
-            }
-        } else if (word == "--digits" && hasValue) {
-            const std::optional<int> digits = TryReadInteger(args[++i]);
-            if (!digits || *digits < 0 || *digits > kMostDigits) {
-                return std::nullopt;
-            }
-            request.table.digits = digits;
-        } else if (word == "--dir" && hasValue) {
-            request.catalogueFolder = args[++i];
-        } else if (word.starts_with("--") || haveFile) {
-            return std::nullopt;
-        } else {
-            request.file = word;
-            haveFile = true;
-        }
+    request.file = options.file;
+    request.json = options.format == "json";
+    if (options.format == "csv") {
+        request.table.format = TableFormat::Csv;
     }
-    if (!haveFile) {
-        return std::nullopt;
-    }
+    request.table.digits = options.digits;
+    request.catalogueFolder = options.catalogueFolder.value_or(std::filesystem::current_path());
     request.table.decimalSeparator = UserDecimalSeparator();
     return request;
 }
@@ -85,20 +69,13 @@ NetworkCatalogues LoadCatalogues(const NetworkProject& project,
     return catalogues;
 }
 
-} // namespace
-
-int RunNetworkCommand(const std::vector<std::string>& args) {
-    const std::optional<NetworkRequest> request = ParseNetworkRequest(args);
-    if (!request) {
-        std::cerr << "usage: flowsizer-cli network FILE [--format tsv|csv|json] [--digits N] "
-                     "[--dir DIR]\n";
-        return kUsage;
-    }
+int Run(const NetworkOptions& options) {
+    const NetworkRequest request = MakeRequest(options);
     NetworkProject project;
     NetworkCatalogues catalogues;
     try {
-        project = LoadNetworkProject(request->file);
-        catalogues = LoadCatalogues(project, request->catalogueFolder);
+        project = LoadNetworkProject(request.file);
+        catalogues = LoadCatalogues(project, request.catalogueFolder);
     } catch (const Exception& error) {
         std::cerr << error.Message() << '\n';
         return kFileError;
@@ -107,18 +84,33 @@ int RunNetworkCommand(const std::vector<std::string>& args) {
     const NetworkResult result = CalculateNetwork(project, catalogues, expressions);
     if (!result.computed) {
         for (const NetworkIssue& issue : result.issues) {
-            std::cerr << request->file.string() << ": " << issue.text << '\n';
+            std::cerr << request.file.string() << ": " << issue.text << '\n';
         }
         return kInvalidProject;
     }
     try {
-        std::cout << (request->json ? NetworkJson(result) : NetworkTable(result, request->table));
+        std::cout << (request.json ? NetworkJson(result) : NetworkTable(result, request.table));
     } catch (const Exception& error) {
         // A value too large for the display rounding of its column.
-        std::cerr << request->file.string() << ": " << error.Message() << '\n';
+        std::cerr << request.file.string() << ": " << error.Message() << '\n';
         return kInvalidProject;
     }
     return kComputed;
+}
+
+} // namespace
+
+CommandRun DeclareNetworkCommand(CLI::App& command) {
+    auto options = std::make_shared<NetworkOptions>();
+    command.add_option("file", options->file, "The network project (.fsnet)")->required();
+    command.add_option("--format", options->format, "tsv (the default), csv or json")
+        ->check(CLI::IsMember({"tsv", "csv", "json"}));
+    command.add_option("--digits", options->digits, "Decimal places of the table's values")
+        ->check(CLI::Range(0, kMostDigits));
+    command.add_option("--dir", options->catalogueFolder,
+                       "The folder of the catalogues of \"auto\" sizes (the working folder)");
+    command.footer("Example: flowsizer-cli network project.fsnet --format json");
+    return [options] { return Run(*options); };
 }
 
 } // namespace flowsizer

@@ -1,42 +1,46 @@
 // flowsizer-cli: the evaluator and the window's logic without a display.
-#include "EvaluatorCommands.h"
-#include "FittingCommand.h"
-#include "FormCommand.h"
-#include "NetworkCommand.h"
+#include "Command.h"
 #include "SystemLocale.h"
 
 #include <iostream>
 #include <string>
-#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
 
-struct Command {
-    std::string_view name;
-    int (*run)(const std::vector<std::string>& args);
-};
+constexpr int kUsageError = 2;
 
-constexpr Command kCommands[] = {
-    {"eval", flowsizer::RunEvalCommand},
-    {"compile", flowsizer::RunCompileCommand},
-    {"form", flowsizer::RunFormCommand},
-    {"fitting", flowsizer::RunFittingCommand},
-    {"network", flowsizer::RunNetworkCommand},
-};
+int UsageError(const std::string& message) {
+    std::cerr << "flowsizer-cli: " << message << "\n"
+              << "Run \"flowsizer-cli --help\" for usage.\n";
+    return kUsageError;
+}
 
 } // namespace
 
 int main(int argc, char* argv[]) {
     flowsizer::UseSystemDecimalSeparators();
-    const std::vector<std::string> words(argv + 1, argv + argc);
-    if (!words.empty()) {
-        for (const Command& command : kCommands) {
-            if (words.front() == command.name) {
-                return command.run({words.begin() + 1, words.end()});
-            }
+    CLI::App cli("Flowsizer's evaluator and main window without a display.", "flowsizer-cli");
+    cli.set_version_flag("--version", "flowsizer-cli " FLOWSIZER_VERSION);
+    // At most one; none is reported below, after an unknown option would have been.
+    cli.require_subcommand(0, 1);
+    std::vector<std::pair<CLI::App*, flowsizer::CommandRun>> commands;
+    for (const flowsizer::Command& command : flowsizer::Commands()) {
+        CLI::App* subcommand = cli.add_subcommand(command.name, command.summary);
+        commands.emplace_back(subcommand, command.declare(*subcommand));
+    }
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::Success& request) {
+        return cli.exit(request); // --help or --version, on standard output
+    } catch (const CLI::ParseError& error) {
+        return UsageError(error.what());
+    }
+    for (const auto& [subcommand, run] : commands) {
+        if (subcommand->parsed()) {
+            return run();
         }
     }
-    std::cerr << "usage: flowsizer-cli eval|compile|form|fitting|network ...\n";
-    return 2;
+    return UsageError("A command is required");
 }

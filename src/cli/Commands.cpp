@@ -1,0 +1,29 @@
+// The table of flowsizer-cli's commands; a new command is one more row.
+#include "Command.h"
+
+namespace flowsizer {
+namespace {
+
+constexpr Command kCommands[] = {
+    {"eval", "Evaluate an expression as the window's fields do", DeclareEvalCommand},
+    {"compile", "Print the byte script of an expression", DeclareCompileCommand},
+    {"form", "Drive the main window without a display", DeclareFormCommand},
+    {"fitting", "The loss coefficient of a local resistance", DeclareFittingCommand},
+    {"network", "Calculate a network project file", DeclareNetworkCommand},
+};
+
+} // namespace
+
+std::span<const Command> Commands() {
+    return kCommands;
+}
+
+std::string JoinWords(const std::vector<std::string>& words) {
+    std::string text;
+    for (const std::string& word : words) {
+        text += (text.empty() ? "" : " ") + word;
+    }
+    return text;
+}
+
+} // namespace flowsizer
