@@ -120,9 +120,9 @@ std::string FittingsPicker::KmsText(char separator) const {
 
 std::string FittingsPicker::ParametersText(const PickedFitting& row, char separator) {
     std::string text;
-    for (const fittings::ParameterSpec& spec : row.kind->parameters) {
-        if (const double* value = fittings::OptionalValue(row.values, spec.name)) {
-            text += (text.empty() ? "" : " ") + std::string(spec.name) + '=' +
+    for (const fittings::ParameterRule& rule : row.kind->parameters) {
+        if (const double* value = fittings::OptionalValue(row.values, rule.name)) {
+            text += (text.empty() ? "" : " ") + std::string(rule.name) + '=' +
                     Number(*value, separator);
         }
     }

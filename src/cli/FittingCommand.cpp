@@ -122,9 +122,9 @@ std::string JsonString(std::string_view text) {
     return quoted + '"';
 }
 
-std::string RangeText(const fittings::ParameterSpec& spec) {
-    return std::string(spec.minExclusive ? "(" : "[") + Shortest(spec.min, kFixed) + "; " +
-           Shortest(spec.max, kFixed) + "]";
+std::string RangeText(const fittings::ParameterRule& rule) {
+    return std::string(rule.minExclusive ? "(" : "[") + Shortest(rule.min, kFixed) + "; " +
+           Shortest(rule.max, kFixed) + "]";
 }
 
 int ListKinds() {
@@ -134,9 +134,9 @@ int ListKinds() {
             line += "без параметров";
         }
         for (std::size_t i = 0; i < kind->parameters.size(); ++i) {
-            const fittings::ParameterSpec& spec = kind->parameters[i];
-            line += (i == 0 ? "" : ", ") + std::string(spec.name) + (spec.optional ? "? " : " ") +
-                    RangeText(spec) + (spec.unit.empty() ? "" : " " + std::string(spec.unit));
+            const fittings::ParameterRule& rule = kind->parameters[i];
+            line += (i == 0 ? "" : ", ") + std::string(rule.name) + (rule.optional ? "? " : " ") +
+                    RangeText(rule) + (rule.unit.empty() ? "" : " " + std::string(rule.unit));
         }
         std::cout << line << '\n';
     }

@@ -30,7 +30,7 @@ double DiaphragmKindZeta(const ParameterValues& values) {
     return DiaphragmZeta((*d0 / *d) * (*d0 / *d));
 }
 
-constexpr ParameterSpec kParameters[] = {
+constexpr ParameterRule kParameters[] = {
     {"f", "Отношение площадей F0/F", "", 0, 1, 0.5, true, true, true},
     {"d0", "Диаметр отверстия d0", "мм", 0, 10000, 150, true, true},
     {"d", "Диаметр воздуховода d", "мм", 0, 10000, 200, true, true},

@@ -36,11 +36,11 @@ double MiterZeta(const ParameterValues& values) {
     return Interpolate(kMiterAngleFactor, angle) * (0.95 * s * s + 2.05 * s * s * s * s);
 }
 
-constexpr ParameterSpec kRoundBendParameters[] = {
+constexpr ParameterRule kRoundBendParameters[] = {
     {"angle", "Угол поворота δ", "°", 0, 180, 90},
     {"rd", "Радиус R/D", "", 0.5, 20, 1},
 };
-constexpr ParameterSpec kMiterParameters[] = {
+constexpr ParameterRule kMiterParameters[] = {
     {"angle", "Угол поворота δ", "°", 0, 180, 90},
 };
 

@@ -17,19 +17,19 @@ std::string Text(double value) {
     return {buffer, end};
 }
 
-const ParameterSpec* FindParameter(const FittingKind& kind, std::string_view name) {
-    const auto found = std::ranges::find(kind.parameters, name, &ParameterSpec::name);
+const ParameterRule* FindParameter(const FittingKind& kind, std::string_view name) {
+    const auto found = std::ranges::find(kind.parameters, name, &ParameterRule::name);
     return found == kind.parameters.end() ? nullptr : &*found;
 }
 
-void CheckValue(const FittingKind& kind, const ParameterSpec& spec, double value) {
-    const bool belowMin = spec.minExclusive ? value <= spec.min : value < spec.min;
-    if (std::isfinite(value) && !belowMin && value <= spec.max) {
+void CheckValue(const FittingKind& kind, const ParameterRule& rule, double value) {
+    const bool belowMin = rule.minExclusive ? value <= rule.min : value < rule.min;
+    if (std::isfinite(value) && !belowMin && value <= rule.max) {
         return;
     }
     const std::string range =
-        (spec.minExclusive ? "(" : "[") + Text(spec.min) + "; " + Text(spec.max) + "]";
-    throw FittingError(std::string(kind.code) + ": параметр " + std::string(spec.name) + " = " +
+        (rule.minExclusive ? "(" : "[") + Text(rule.min) + "; " + Text(rule.max) + "]";
+    throw FittingError(std::string(kind.code) + ": параметр " + std::string(rule.name) + " = " +
                        Text(value) + " вне диапазона " + range);
 }
 
@@ -92,9 +92,9 @@ const FittingKind& KindByCode(std::string_view code) {
 
 ParameterValues DefaultValues(const FittingKind& kind) {
     ParameterValues values;
-    for (const ParameterSpec& spec : kind.parameters) {
-        if (!spec.optional || spec.startsSet) {
-            values.emplace(spec.name, spec.defaultValue);
+    for (const ParameterRule& rule : kind.parameters) {
+        if (!rule.optional || rule.startsSet) {
+            values.emplace(rule.name, rule.defaultValue);
         }
     }
     return values;
@@ -102,16 +102,16 @@ ParameterValues DefaultValues(const FittingKind& kind) {
 
 double Zeta(const FittingKind& kind, const ParameterValues& values) {
     for (const auto& [name, value] : values) {
-        const ParameterSpec* spec = FindParameter(kind, name);
-        if (spec == nullptr) {
+        const ParameterRule* rule = FindParameter(kind, name);
+        if (rule == nullptr) {
             throw FittingError(std::string(kind.code) + ": неизвестный параметр " + name);
         }
-        CheckValue(kind, *spec, value);
+        CheckValue(kind, *rule, value);
     }
-    for (const ParameterSpec& spec : kind.parameters) {
-        if (!spec.optional && !values.contains(spec.name)) {
+    for (const ParameterRule& rule : kind.parameters) {
+        if (!rule.optional && !values.contains(rule.name)) {
             throw FittingError(std::string(kind.code) + ": не задан параметр " +
-                               std::string(spec.name));
+                               std::string(rule.name));
         }
     }
     return kind.zeta(values);

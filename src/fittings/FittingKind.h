@@ -18,7 +18,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-struct ParameterSpec {
+struct ParameterRule {
     std::string_view name;
     std::string_view caption;
     std::string_view unit;
@@ -44,7 +44,7 @@ struct FittingKind {
     std::string_view code;
     std::string_view caption;
     std::string_view family;
-    std::span<const ParameterSpec> parameters;
+    std::span<const ParameterRule> parameters;
     Basis basis = Basis::Section;
     std::string_view source;
     // ζ on the kind's basis from checked parameter values; throws FittingError for a

@@ -19,7 +19,7 @@ double TypedZeta(const ParameterValues& values) {
     return zeta * (*ductArea / *freeArea) * (*ductArea / *freeArea);
 }
 
-constexpr ParameterSpec kParameters[] = {
+constexpr ParameterRule kParameters[] = {
     {"zeta", "Коэффициент ζ", "", 0, 1e6, 1},
     {"f0", "Живое сечение f0", "м²", 0, 1e4, 0.1, true, true},
     {"F", "Площадь воздуховода F", "м²", 0, 1e4, 0.1, true, true},

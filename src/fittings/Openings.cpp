@@ -23,7 +23,7 @@ double FreeExitZeta(const ParameterValues&) {
     return 1.0;
 }
 
-constexpr ParameterSpec kRoundedEntryParameters[] = {
+constexpr ParameterRule kRoundedEntryParameters[] = {
     {"rd", "Радиус закругления r/D", "", 0, 1, 0.1},
 };
 

@@ -92,7 +92,7 @@ double ExhaustRunZeta(const ParameterValues& values) {
     return 1 - (1 - q) * (1 - q) - f / tee.areaRatio * q * q;
 }
 
-constexpr ParameterSpec kTeeParameters[] = {
+constexpr ParameterRule kTeeParameters[] = {
     {"qc", "Общий расход qc", "м³/ч", 0, 1e7, 1000, true},
     {"qb", "Расход ответвления qb", "м³/ч", 0, 1e7, 300},
     {"dc", "Общий диаметр dc", "мм", 0, 10000, 250, true},

@@ -41,12 +41,12 @@ double ConfuserZeta(const ParameterValues& values) {
     return areaFactor * (a * a * a - 2 * std::numbers::pi * a * a - 10 * a);
 }
 
-constexpr ParameterSpec kDiffuserParameters[] = {
+constexpr ParameterRule kDiffuserParameters[] = {
     {"d1", "Диаметр на входе d1", "мм", 0, 10000, 200, true},
     {"d2", "Диаметр на выходе d2", "мм", 0, 10000, 250, true},
     {"angle", "Угол раскрытия α", "°", 0, 180, 30, true},
 };
-constexpr ParameterSpec kConfuserParameters[] = {
+constexpr ParameterRule kConfuserParameters[] = {
     {"d1", "Диаметр на входе d1", "мм", 0, 10000, 250, true},
     {"d2", "Диаметр на выходе d2", "мм", 0, 10000, 200, true},
     {"angle", "Угол сужения α", "°", 0, 180, 30, true},

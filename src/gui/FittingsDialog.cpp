@@ -42,12 +42,12 @@ QString BasisCaption(fittings::Basis basis) {
     return "на скорость в воздуховоде";
 }
 
-QString RangeText(const fittings::ParameterSpec& spec) {
+QString RangeText(const fittings::ParameterRule& rule) {
     return QString("%1%2 … %3%4")
-        .arg(spec.minExclusive ? ">" : "")
-        .arg(Number(spec.min))
-        .arg(Number(spec.max))
-        .arg(spec.unit.empty() ? "" : " " + Q(spec.unit));
+        .arg(rule.minExclusive ? ">" : "")
+        .arg(Number(rule.min))
+        .arg(Number(rule.max))
+        .arg(rule.unit.empty() ? "" : " " + Q(rule.unit));
 }
 
 } // namespace
@@ -200,16 +200,16 @@ void FittingsDialog::ShowParameters() {
         parameters_->removeRow(0);
     }
     const fittings::FittingKind& kind = picker_.SelectedKind();
-    for (const fittings::ParameterSpec& spec : kind.parameters) {
+    for (const fittings::ParameterRule& rule : kind.parameters) {
         auto* edit = new QLineEdit;
-        edit->setObjectName("Fitting_" + Q(spec.name));
-        const double* value = fittings::OptionalValue(picker_.SelectedValues(), spec.name);
+        edit->setObjectName("Fitting_" + Q(rule.name));
+        const double* value = fittings::OptionalValue(picker_.SelectedValues(), rule.name);
         edit->setText(value == nullptr ? "" : Number(*value));
-        edit->setToolTip(RangeText(spec) + (spec.optional ? ", можно не задавать" : ""));
-        const QString name = Q(spec.name);
+        edit->setToolTip(RangeText(rule) + (rule.optional ? ", можно не задавать" : ""));
+        const QString name = Q(rule.name);
         connect(edit, &QLineEdit::textEdited, this,
                 [this, name](const QString& text) { ParameterEdited(name, text); });
-        parameters_->addRow(Q(spec.caption) + (spec.unit.empty() ? "" : ", " + Q(spec.unit)) + ":",
+        parameters_->addRow(Q(rule.caption) + (rule.unit.empty() ? "" : ", " + Q(rule.unit)) + ":",
                             edit);
     }
     if (kind.parameters.empty()) {
