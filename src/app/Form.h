@@ -33,6 +33,16 @@ public:
     void SetChangeHandler(ChangeHandler handler) { changed_ = std::move(handler); }
     void RaiseChange(const std::string& name);
 
+    // Runs after every recalculation, whether it ran to its end or stopped early.
+    void SetRecalculatedHandler(std::function<void()> handler) {
+        recalculated_ = std::move(handler);
+    }
+    void Recalculated() const {
+        if (recalculated_) {
+            recalculated_();
+        }
+    }
+
     Controls& Widgets() { return controls_; }
     const FormPaths& Paths() const { return paths_; }
 
@@ -76,6 +86,7 @@ private:
     std::unique_ptr<TMathParser> mthPars_;
     ChangeHandler changed_;
     EditedCatalogue edited_;
+    std::function<void()> recalculated_;
 };
 
 } // namespace flowsizer

@@ -158,6 +158,7 @@ void editChange(Form& form) {
     } catch (...) {
         // Half-typed inputs are normal while the user types: the run stops silently.
     }
+    form.Recalculated();
 }
 
 } // namespace flowsizer

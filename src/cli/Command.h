@@ -32,5 +32,6 @@ CommandRun DeclareCompileCommand(CLI::App& command);
 CommandRun DeclareFormCommand(CLI::App& command);
 CommandRun DeclareFittingCommand(CLI::App& command);
 CommandRun DeclareNetworkCommand(CLI::App& command);
+CommandRun DeclareChartCommand(CLI::App& command);
 
 } // namespace flowsizer

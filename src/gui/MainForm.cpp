@@ -6,6 +6,7 @@
 #include "CompactTabStyle.h"
 #include "FieldKeyFilter.h"
 #include "FittingsPickerButton.h"
+#include "FrictionChartView.h"
 #include "LinkLabel.h"
 #include "MainFormLayout.h"
 #include "MessageBoxes.h"
@@ -17,6 +18,7 @@
 #include "WidgetControls.h"
 #include "WindowFont.h"
 
+#include "app/ChartInputs.h"
 #include "app/ControlTable.h"
 #include "app/MainFormLogic.h"
 
@@ -65,6 +67,7 @@ QWidget* BuildPageControl(QWidget* parent) {
     pages->addTab(BuildSelectionTab(pages), "Подбор воздуховода");
     pages->addTab(BuildEditorTab(pages), "Редактирование воздуховодов");
     pages->addTab(BuildExtraTab(pages), "Дополнительные расчеты");
+    pages->addTab(new FrictionChartView(pages), "Номограмма");
     return pages;
 }
 
@@ -106,6 +109,7 @@ TmainForm::TmainForm(FormPaths paths) {
         ApplyDesignState(*controls_, declaration);
     }
     logic_ = std::make_unique<MainFormLogic>(*controls_, std::move(paths));
+    ConnectChart();
     tray_ = new TrayIcon(*this);
     ConnectControls();
     new ResultsActions(*this, *controls_);
@@ -160,6 +164,12 @@ void TmainForm::ConnectControls() {
     connect(findChild<LinkLabel*>("lbl_About"), &LinkLabel::clicked, this,
             &TmainForm::lbl_AboutClick);
     new FittingsPickerButton(*findChild<QLineEdit*>("KMSLe"), *logic_);
+}
+
+void TmainForm::ConnectChart() {
+    auto* chart = findChild<FrictionChartView*>("FrictionChart");
+    chart->SetSource([this] { return ReadChartInputs(logic_->GetForm()); });
+    logic_->GetForm().SetRecalculatedHandler([chart] { chart->Invalidate(); });
 }
 
 void TmainForm::ConnectControl(const std::string& name, QWidget& widget) {

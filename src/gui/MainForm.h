@@ -42,6 +42,7 @@ protected:
 private:
     void BuildWindow();
     void ConnectControls();
+    void ConnectChart();
     void ConnectControl(const std::string& name, QWidget& widget);
     void lbl_AboutClick();
 

@@ -164,10 +164,11 @@ TEST_F(MainFormTest, CaptionsAndTheirFields) {
         }
     }
     const auto& pages = Find<QTabWidget>("pgc_1");
-    ASSERT_EQ(pages.count(), 3);
+    ASSERT_EQ(pages.count(), 4);
     EXPECT_EQ(pages.tabText(0), "Подбор воздуховода");
     EXPECT_EQ(pages.tabText(1), "Редактирование воздуховодов");
     EXPECT_EQ(pages.tabText(2), "Дополнительные расчеты");
+    EXPECT_EQ(pages.tabText(3), "Номограмма");
     EXPECT_EQ(pages.currentIndex(), 0);
 }
 

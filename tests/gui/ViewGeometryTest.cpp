@@ -91,6 +91,7 @@ TEST_P(ViewGeometryTest, WindowTakesItsShape) {
 
     EXPECT_EQ(pages.isTabVisible(1), shape.expert);
     EXPECT_EQ(pages.isTabVisible(2), shape.expert);
+    EXPECT_EQ(pages.isTabVisible(3), shape.expert);
     for (const char* field : kExpertFields) {
         EXPECT_EQ(Find<QWidget>(field).isVisibleTo(&window), shape.expert) << field;
         const std::string label = std::string(field) + "Label";
