@@ -1,16 +1,20 @@
-// PNG through QImage, SVG through QSvgGenerator, PDF through QPdfWriter, each saved with
-// QSaveFile.
+// PNG through QImage, SVG through QSvgGenerator, PDF through QPdfWriter, each saved as
+// every export is.
 #include "ChartExport.h"
 
 #include "ChartPainter.h"
+
+#include "report/ExportFile.h"
 
 #include <QBuffer>
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
+
+#include <exception>
+#include <string_view>
 
 namespace flowsizer {
 namespace {
@@ -91,9 +95,12 @@ QByteArray RenderChart(const FrictionChart& chart, ChartFileFormat format, QSize
 QString SaveChart(const FrictionChart& chart, ChartFileFormat format, QSize size,
                   const QString& path) {
     const QByteArray bytes = RenderChart(chart, format, size);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        return "Cannot write " + path + ": " + file.errorString();
+    try {
+        WriteExportFile(
+            path.toStdString(),
+            std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    } catch (const std::exception& error) {
+        return QString::fromStdString(error.what());
     }
     return {};
 }

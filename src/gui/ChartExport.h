@@ -19,8 +19,8 @@ QFont ChartExportFont();
 // in each direction, so it stays sharp on a high-density screen or in print.
 QByteArray RenderChart(const FrictionChart& chart, ChartFileFormat format, QSize size);
 
-// Writes the file in one step, so an old file is never left half-replaced. Returns an
-// empty text, or what went wrong and where.
+// Writes the file as every export is written: an old file stays whole until the new one
+// is complete. Returns an empty text, or what went wrong and where.
 QString SaveChart(const FrictionChart& chart, ChartFileFormat format, QSize size,
                   const QString& path);
 

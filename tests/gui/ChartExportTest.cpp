@@ -103,7 +103,7 @@ TEST_F(ChartExportTest, SavingReplacesAFileWholeOrLeavesItAlone) {
 
     const QString unwritable = folder_.filePath("missing/chart.png");
     const QString error = SaveChart(chart_, ChartFileFormat::Png, QSize(400, 300), unwritable);
-    EXPECT_TRUE(error.startsWith("Cannot write " + unwritable + ": ")) << error.toStdString();
+    EXPECT_TRUE(error.contains("«" + unwritable + "»")) << error.toStdString();
     EXPECT_FALSE(QFile::exists(unwritable));
 }
 
