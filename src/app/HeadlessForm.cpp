@@ -1,6 +1,7 @@
 // User actions on the headless window and the command-line steps that name them.
 #include "HeadlessForm.h"
 
+#include "DuctNote.h"
 #include "ResultsCsv.h"
 
 #include <algorithm>
@@ -217,6 +218,13 @@ void HeadlessForm::ExportCsv(const std::filesystem::path& file) {
     ExportResultsCsv(controls_, file);
 }
 
+void HeadlessForm::ExportNote(const std::filesystem::path& file) {
+    if (!noteWriter_) {
+        throw StepError("No calculation note can be printed here");
+    }
+    noteWriter_(DuctNote(logic_.GetForm(), TodayText()), file);
+}
+
 void HeadlessForm::RunStep(const std::string& step) {
     const auto afterPrefix = [&](const std::string& prefix) { return step.substr(prefix.size()); };
     const auto nameAndValue = [&](const std::string& body) {
@@ -246,6 +254,8 @@ void HeadlessForm::RunStep(const std::string& step) {
         SetCurrentRow(grid, ParseIndex(row, step));
     } else if (step.starts_with("export:csv=")) {
         ExportCsv(ExportTarget(afterPrefix("export:csv="), step));
+    } else if (step.starts_with("export:pdf=")) {
+        ExportNote(ExportTarget(afterPrefix("export:pdf="), step));
     } else if (step.starts_with("type:")) {
         const auto [name, characters] = nameAndValue(afterPrefix("type:"));
         Type(name, characters);

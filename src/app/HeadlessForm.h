@@ -4,8 +4,10 @@
 #include "HeadlessControls.h"
 #include "HeadlessPicker.h"
 #include "MainFormLogic.h"
+#include "report/NoteDocument.h"
 
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -42,10 +44,16 @@ public:
     // Writes the results as CSV (EInOutError when the file cannot be written).
     void ExportCsv(const std::filesystem::path& file);
 
+    // Prints a calculation note to a file; the program that runs the steps provides it.
+    using NoteWriter = std::function<void(const NoteDocument&, const std::filesystem::path&)>;
+    void SetNoteWriter(NoteWriter writer) { noteWriter_ = std::move(writer); }
+    // The calculation note of the window, through the note writer (StepError without one).
+    void ExportNote(const std::filesystem::path& file);
+
     // One step of the command line: NAME=TEXT, NAME:=N, type:NAME=CHARS,
     // GRID[R][C]=TEXT, row:GRID=R, focus:NAME, click:NAME, close, export:csv=FILE,
-    // answer:BUTTON (Да, Нет or Отмена) for the next question, and the local-resistances
-    // picker's picker:STEP (see HeadlessPicker).
+    // export:pdf=FILE, answer:BUTTON (Да, Нет or Отмена) for the next question, and the
+    // local-resistances picker's picker:STEP (see HeadlessPicker).
     void RunStep(const std::string& step);
 
     // Message boxes and beeps in order, every control's state, then the open picker's.
@@ -59,6 +67,7 @@ private:
     HeadlessControls controls_;
     MainFormLogic logic_;
     HeadlessPicker picker_;
+    NoteWriter noteWriter_;
 };
 
 } // namespace flowsizer

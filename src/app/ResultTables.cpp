@@ -35,15 +35,6 @@ constexpr FieldCaption kSupplyAirFields[] = {
     {"RashPritVozdEdit", "Расход приточного воздуха,[м3/ч]"},
 };
 
-// The selected item's text of a radio group, empty when none is selected.
-std::string SelectedItem(const Controls& controls, const std::string& group) {
-    const int index = controls.ItemIndex(group);
-    const auto items = controls.Items(group);
-    return index >= 0 && index < static_cast<int>(items.size())
-               ? items[static_cast<std::size_t>(index)]
-               : std::string();
-}
-
 template <std::size_t N>
 void AddFields(ReportTable& table, const Controls& controls, const FieldCaption (&fields)[N]) {
     for (const FieldCaption& field : fields) {
@@ -52,6 +43,14 @@ void AddFields(ReportTable& table, const Controls& controls, const FieldCaption 
 }
 
 } // namespace
+
+std::string SelectedItemText(const Controls& controls, const std::string& group) {
+    const int index = controls.ItemIndex(group);
+    const auto items = controls.Items(group);
+    return index >= 0 && index < static_cast<int>(items.size())
+               ? items[static_cast<std::size_t>(index)]
+               : std::string();
+}
 
 ReportTable ResultsGridTable(const Controls& controls, const GridCells& selected) {
     // The fixed captions cannot be selected on their own: they come with the values.
@@ -99,8 +98,8 @@ ReportTable HeaterTable(const Controls& controls) {
 
 ReportTable SupplyAirTable(const Controls& controls) {
     ReportTable table{"Расчет приточного воздуха", {"Параметр", "Значение"}, {}};
-    table.rows.push_back({"Ассимиляция", SelectedItem(controls, "VidRasschetaRg")});
-    table.rows.push_back({"Вид теплоты", SelectedItem(controls, "kindOfTeploRg")});
+    table.rows.push_back({"Ассимиляция", SelectedItemText(controls, "VidRasschetaRg")});
+    table.rows.push_back({"Вид теплоты", SelectedItemText(controls, "kindOfTeploRg")});
     AddFields(table, controls, kSupplyAirFields);
     return table;
 }

@@ -7,6 +7,7 @@
 #include "report/ReportTable.h"
 
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -24,6 +25,9 @@ ReportTable HeaterTable(const Controls& controls);
 
 // The fields of the group "Расчет приточного воздуха": caption with unit, text.
 ReportTable SupplyAirTable(const Controls& controls);
+
+// The selected item's text of a radio group, empty when none is selected.
+std::string SelectedItemText(const Controls& controls, const std::string& group);
 
 // All three, in the order the window shows them.
 std::vector<ReportTable> ResultTables(const Controls& controls);

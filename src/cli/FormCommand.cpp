@@ -1,8 +1,11 @@
 // `flowsizer-cli form`: the main window without a display, driven by steps.
 #include "Command.h"
 
+#include "HeadlessPdf.h"
+
 #include "app/HeadlessForm.h"
 #include "platform/Errors.h"
+#include "print/NotePdf.h"
 
 #include <filesystem>
 #include <iostream>
@@ -28,8 +31,10 @@ std::filesystem::path BesideExecutable(const std::string& name) {
 
 // Prints the boxes shown and every control's state; 2 for a bad step.
 int Run(const FormOptions& options) {
+    const auto pdf = HeadlessPdf::ForSteps(options.steps);
     HeadlessForm form({options.settingsFile.value_or(BesideExecutable("settings.ini")),
                        options.catalogueFolder.value_or(std::filesystem::current_path())});
+    form.SetNoteWriter(WriteNotePdf);
     try {
         for (const std::string& step : options.steps) {
             form.RunStep(step);
@@ -56,7 +61,7 @@ CommandRun DeclareFormCommand(CLI::App& command) {
     command.add_option(
         "steps", options->steps,
         "The user's actions in order: NAME=TEXT  NAME:=N  type:NAME=CHARS  "
-        "GRID[R][C]=TEXT  row:GRID=R  focus:NAME  click:NAME  close  export:csv=FILE");
+        "GRID[R][C]=TEXT  row:GRID=R  focus:NAME  click:NAME  close  export:csv=FILE  export:pdf=FILE");
     command.positionals_at_end();
     command.footer("Example: flowsizer-cli form --dir data Qedit=1000 click:FindSizesBtn");
     return [options] { return Run(*options); };

@@ -112,7 +112,7 @@ TmainForm::TmainForm(FormPaths paths) {
     ConnectChart();
     tray_ = new TrayIcon(*this);
     ConnectControls();
-    new ResultsActions(*this, *controls_);
+    new ResultsActions(*this, logic_->GetForm());
     logic_->Create();
 
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();

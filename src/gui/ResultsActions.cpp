@@ -4,8 +4,11 @@
 #include "MessageBoxes.h"
 #include "StringGrid.h"
 
+#include "app/DuctNote.h"
+#include "app/Form.h"
 #include "app/ResultTables.h"
 #include "app/ResultsCsv.h"
+#include "print/NotePdf.h"
 #include "report/TableText.h"
 
 #include <QAction>
@@ -15,6 +18,8 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 
 namespace flowsizer {
 namespace {
@@ -36,8 +41,8 @@ GridCells SelectedCells(const StringGrid& grid) {
 
 } // namespace
 
-ResultsActions::ResultsActions(QWidget& window, const Controls& controls)
-    : QObject(&window), window_(window), controls_(controls) {
+ResultsActions::ResultsActions(QWidget& window, Form& form)
+    : QObject(&window), window_(window), form_(form) {
     grid_ = window.findChild<StringGrid*>("DuctSG");
     AddMenu(*grid_, &ResultsActions::CopyGrid);
     // Ctrl+C on the grid copies the selection with its captions, not the current cell alone.
@@ -57,20 +62,28 @@ void ResultsActions::AddMenu(QWidget& widget, void (ResultsActions::*copy)() con
     csvAction->setObjectName("CsvMi");
     connect(csvAction, &QAction::triggered, this, &ResultsActions::SaveCsv);
 
-    widget.addActions({copyAction, csvAction});
+    auto* pdfAction = new QAction("Расчётная записка в PDF...", &widget);
+    pdfAction->setObjectName("NotePdfMi");
+    connect(pdfAction, &QAction::triggered, this, &ResultsActions::SaveNotePdf);
+
+    auto* printAction = new QAction("Печать расчётной записки...", &widget);
+    printAction->setObjectName("NotePrintMi");
+    connect(printAction, &QAction::triggered, this, &ResultsActions::PrintNotePreview);
+
+    widget.addActions({copyAction, csvAction, pdfAction, printAction});
     widget.setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 void ResultsActions::CopyGrid() const {
-    PutOnClipboard({ResultsGridTable(controls_, SelectedCells(*grid_))});
+    PutOnClipboard({ResultsGridTable(form_.Widgets(), SelectedCells(*grid_))});
 }
 
 void ResultsActions::CopyHeater() const {
-    PutOnClipboard({HeaterTable(controls_)});
+    PutOnClipboard({HeaterTable(form_.Widgets())});
 }
 
 void ResultsActions::CopySupplyAir() const {
-    PutOnClipboard({SupplyAirTable(controls_)});
+    PutOnClipboard({SupplyAirTable(form_.Widgets())});
 }
 
 void ResultsActions::SaveCsv() const {
@@ -79,7 +92,30 @@ void ResultsActions::SaveCsv() const {
     if (file.isEmpty()) {
         return;
     }
-    Safely(&window_, [&] { ExportResultsCsv(controls_, file.toStdString()); });
+    Safely(&window_, [&] { ExportResultsCsv(form_.Widgets(), file.toStdString()); });
+}
+
+void ResultsActions::SaveNotePdf() const {
+    const QString file = QFileDialog::getSaveFileName(&window_, "Сохранить расчётную записку",
+                                                      "Расчётная записка.pdf", "PDF (*.pdf)");
+    if (file.isEmpty()) {
+        return;
+    }
+    Safely(&window_, [&] { WriteNotePdf(DuctNote(form_, TodayText()), file.toStdString()); });
+}
+
+void ResultsActions::PrintNotePreview() const {
+    Safely(&window_, [&] {
+        const NoteDocument note = DuctNote(form_, TodayText());
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setDocName(QString::fromStdString(note.title));
+        QPrintPreviewDialog preview(&printer, &window_);
+        preview.setObjectName("NotePreview");
+        preview.setWindowTitle(QString::fromStdString(note.title));
+        connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                [&note](QPrinter* target) { PrintNote(note, *target); });
+        preview.exec();
+    });
 }
 
 bool ResultsActions::eventFilter(QObject* watched, QEvent* event) {

@@ -1,6 +1,7 @@
 // The actions that take results out of the window: copy to the clipboard (the context
-// menu item «Копировать» and Ctrl+C on the results grid) and the CSV export, on the
-// results grid and on the heater and supply-air groups.
+// menu item «Копировать» and Ctrl+C on the results grid), the CSV export and the
+// calculation note as PDF or on a printer, on the results grid and on the heater and
+// supply-air groups.
 #pragma once
 
 #include <QObject>
@@ -10,7 +11,7 @@ class QWidget;
 
 namespace flowsizer {
 
-class Controls;
+class Form;
 class StringGrid;
 
 class ResultsActions : public QObject {
@@ -18,7 +19,7 @@ class ResultsActions : public QObject {
 
 public:
     // Installs the actions on the window's results grid and two calculation groups.
-    ResultsActions(QWidget& window, const Controls& controls);
+    ResultsActions(QWidget& window, Form& form);
 
     // What «Копировать» puts on the clipboard, as tab-separated text and as HTML.
     void CopyGrid() const;
@@ -26,6 +27,10 @@ public:
     void CopySupplyAir() const;
     // Asks for a file name and writes the CSV there.
     void SaveCsv() const;
+    // Asks for a file name and writes the calculation note there as PDF.
+    void SaveNotePdf() const;
+    // Shows the note in a print preview, from which it goes to a printer.
+    void PrintNotePreview() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -34,7 +39,7 @@ private:
     void AddMenu(QWidget& widget, void (ResultsActions::*copy)() const);
 
     QWidget& window_;
-    const Controls& controls_;
+    Form& form_;
     StringGrid* grid_ = nullptr;
 };
 

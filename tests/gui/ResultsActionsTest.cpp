@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QMimeData>
+#include <QPrintPreviewWidget>
 
 namespace flowsizer {
 namespace {
@@ -104,6 +105,20 @@ TEST_F(ResultsActionsTest, CalculationGroupsCopyTheirFields) {
     EXPECT_EQ(lines.front(), QStringList{"Расчет приточного воздуха"});
     EXPECT_TRUE(lines.contains(QStringList{"Вид теплоты", "Полная"}));
     EXPECT_TRUE(lines.contains(QStringList{"Расход приточного воздуха,[м3/ч]", "0"}));
+}
+
+// The print preview shows the note of the window's calculation, on whole pages.
+TEST_F(ResultsActionsTest, PrintItemOpensThePreviewOfTheNote) {
+    StringGrid& grid = StartWorkedRun();
+    int pages = 0;
+    Modals().SetInspector([&](QWidget& modal) {
+        if (auto* preview = modal.findChild<QPrintPreviewWidget*>()) {
+            pages = preview->pageCount();
+        }
+    });
+    MenuItem(grid, "Печать расчётной записки...").trigger();
+    EXPECT_EQ(Modals().Seen(), std::vector<std::string>{"window: NotePreview"});
+    EXPECT_GE(pages, 1);
 }
 
 } // namespace

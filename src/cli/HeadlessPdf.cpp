@@ -1,0 +1,32 @@
+// The offscreen application object of the command line.
+#include "HeadlessPdf.h"
+
+#include <clocale>
+
+namespace flowsizer {
+namespace {
+
+// Set before the application object exists, which reads it.
+int UseOffscreenPlatform() {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    return 0;
+}
+
+} // namespace
+
+HeadlessPdf::HeadlessPdf() : application_((UseOffscreenPlatform(), argc_), argv_) {
+    // The application object takes the C library's locale from the environment; our
+    // number texts never depend on it, and keeping it "C" makes sure of that.
+    std::setlocale(LC_NUMERIC, "C");
+}
+
+std::unique_ptr<HeadlessPdf> HeadlessPdf::ForSteps(const std::vector<std::string>& args) {
+    for (const std::string& arg : args) {
+        if (arg.starts_with("export:pdf=")) {
+            return std::make_unique<HeadlessPdf>();
+        }
+    }
+    return nullptr;
+}
+
+} // namespace flowsizer

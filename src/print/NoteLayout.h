@@ -1,0 +1,46 @@
+// A calculation note laid out on A4 pages: a running header and a page number on every
+// page, headings kept with what follows them, tables that break between rows and repeat
+// their header row on each page they continue on.
+#pragma once
+
+#include "report/NoteDocument.h"
+
+#include <QFont>
+#include <QRectF>
+#include <QString>
+
+#include <vector>
+
+class QPagedPaintDevice;
+class QPainter;
+
+namespace flowsizer {
+
+enum class NoteFont { Title, Subtitle, Heading, Body, Formula, Error, Table, TableHeader, Margin };
+
+// One text placed on a page, optionally in a ruled (and shaded) cell.
+struct PlacedText {
+    QRectF rect;
+    QString text;
+    NoteFont font = NoteFont::Body;
+    int flags = 0;
+    bool cell = false;
+    bool shaded = false;
+};
+
+struct NotePage {
+    std::vector<PlacedText> texts;
+};
+
+// Sets `device` to A4 portrait with the note's margins.
+void PrepareNotePage(QPagedPaintDevice& device);
+
+QFont NoteFontOf(NoteFont font);
+
+// Lays the note out for the page size and resolution of `device` (already prepared).
+std::vector<NotePage> LayOutNote(const NoteDocument& note, QPagedPaintDevice& device);
+
+// Paints the pages on `device` (already prepared), each but the first after a new page.
+void PaintNotePages(const std::vector<NotePage>& pages, QPagedPaintDevice& device);
+
+} // namespace flowsizer
