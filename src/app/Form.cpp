@@ -14,7 +14,7 @@ Form::Form(Controls& controls, FormPaths paths)
 Form::~Form() = default;
 
 void Form::RaiseChange(const std::string& name) {
-    if (changed_) {
+    if (changed_ && !paused_) {
         changed_(name);
     }
 }

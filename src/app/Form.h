@@ -29,7 +29,8 @@ public:
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
 
-    // Runs for every change of a control's value, made by the user or the program.
+    // Runs for every change of a control's value, made by the user or the program,
+    // except while a ChangeEventPause lives.
     void SetChangeHandler(ChangeHandler handler) { changed_ = std::move(handler); }
     void RaiseChange(const std::string& name);
 
@@ -80,6 +81,21 @@ public:
     };
     EditedCatalogue& Edited() { return edited_; }
 
+    // While one lives, the program's writes raise no change events.
+    class ChangeEventPause {
+    public:
+        explicit ChangeEventPause(Form& form) : form_(form), wasPaused_(form.paused_) {
+            form.paused_ = true;
+        }
+        ~ChangeEventPause() { form_.paused_ = wasPaused_; }
+        ChangeEventPause(const ChangeEventPause&) = delete;
+        ChangeEventPause& operator=(const ChangeEventPause&) = delete;
+
+    private:
+        Form& form_;
+        bool wasPaused_;
+    };
+
 private:
     Controls& controls_;
     FormPaths paths_;
@@ -87,6 +103,7 @@ private:
     ChangeHandler changed_;
     EditedCatalogue edited_;
     std::function<void()> recalculated_;
+    bool paused_ = false;
 };
 
 } // namespace flowsizer

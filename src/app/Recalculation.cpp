@@ -153,6 +153,9 @@ void Recalculate(Form& form) {
 } // namespace
 
 void editChange(Form& form) {
+    // The fields that the run writes would each start the same run again inside it, which
+    // could only compute the same values: their change events are held back instead.
+    const Form::ChangeEventPause pause(form);
     try {
         Recalculate(form);
     } catch (...) {

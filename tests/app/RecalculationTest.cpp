@@ -3,6 +3,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace flowsizer {
@@ -73,6 +74,39 @@ TEST_F(RecalculationTest, MetreSizesUnderADecimalComma) {
     EXPECT_EQ(Controls().Cell("DuctSG", 1, 1), "4,63");
     EXPECT_EQ(Controls().Cell("DuctSG", 5, 1), "23,675");
     EXPECT_EQ(Controls().Cell("DuctSG", 3, 2), "0,25");
+}
+
+// The window's controls, counting the writes of the results grid's cells.
+class CellWriteCounter : public HeadlessControls {
+public:
+    void SetCell(const std::string& grid, int row, int column, const std::string& text) override {
+        resultWrites += grid == "DuctSG" ? 1 : 0;
+        HeadlessControls::SetCell(grid, row, column, text);
+    }
+    int resultWrites = 0;
+};
+
+// One change writes each of the twenty value cells once, though the run writes fields
+// (the other flow, the heat and water flows, the bore) that are themselves inputs.
+TEST_F(RecalculationTest, OneKeystrokeRunsOneRecalculation) {
+    CellWriteCounter controls;
+    MainFormLogic logic(controls, Paths());
+    logic.Create();
+    for (const auto& [field, text] :
+         {std::pair{"LLe", "10"}, {"KMSLe", "1"}, {"DuctCb", "200x300"}, {"DEdit", "250"}}) {
+        controls.SetText(field, text);
+        logic.UserChanged(field);
+    }
+    controls.SetFocus("Qedit");
+    for (const char* flow : {"1000", "10005"}) {
+        SCOPED_TRACE(flow);
+        controls.SetText("Qedit", flow);
+        controls.resultWrites = 0;
+        logic.UserChanged("Qedit");
+        EXPECT_EQ(controls.resultWrites, 20);
+    }
+    EXPECT_EQ(controls.Text("LEdit"), "2779.167");
+    EXPECT_EQ(controls.Cell("DuctSG", 1, 2), "56.62");
 }
 
 TEST_F(RecalculationTest, FlowFieldsFollowEachOtherButNeverTheFocusedOne) {
