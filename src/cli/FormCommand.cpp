@@ -58,10 +58,10 @@ CommandRun DeclareFormCommand(CLI::App& command) {
     auto options = std::make_shared<FormOptions>();
     command.add_option("--dir", options->catalogueFolder, "The folder of the catalogues");
     command.add_option("--settings", options->settingsFile, "The settings file");
-    command.add_option(
-        "steps", options->steps,
-        "The user's actions in order: NAME=TEXT  NAME:=N  type:NAME=CHARS  "
-        "GRID[R][C]=TEXT  row:GRID=R  focus:NAME  click:NAME  close  export:csv=FILE  export:pdf=FILE");
+    command.add_option("steps", options->steps,
+                       "The user's actions in order: NAME=TEXT  NAME:=N  type:NAME=CHARS  "
+                       "GRID[R][C]=TEXT  row:GRID=R  focus:NAME  click:NAME  close  "
+                       "export:csv=FILE  export:pdf=FILE");
     command.positionals_at_end();
     command.footer("Example: flowsizer-cli form --dir data Qedit=1000 click:FindSizesBtn");
     return [options] { return Run(*options); };
