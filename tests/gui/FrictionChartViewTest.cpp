@@ -38,10 +38,10 @@ TEST_F(FrictionChartViewTest, TypingRedrawsTheChartForTheNewAirAndDucts) {
     EXPECT_EQ(chart.marks.front().label, "D 250");
 
     Type("tEdit", "\b\b-20");
-    EXPECT_EQ(ShownChart().Chart().title.substr(0, 10), "t = -20 °C");
+    EXPECT_TRUE(ShownChart().Chart().title.starts_with("t = -20 °C,"));
     // A half-typed temperature: the chart keeps what it showed, like the grid.
     Type("tEdit", "\b\b\b");
-    EXPECT_EQ(ShownChart().Chart().title.substr(0, 10), "t = -20 °C");
+    EXPECT_TRUE(ShownChart().Chart().title.starts_with("t = -20 °C,"));
 }
 
 TEST_F(FrictionChartViewTest, HoverShowsTheRoundDuctAtThePoint) {
