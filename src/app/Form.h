@@ -16,8 +16,8 @@ class TMathParser;
 
 // Where the window finds its files.
 struct FormPaths {
-    std::filesystem::path settingsFile;    // settings.ini beside the executable
-    std::filesystem::path catalogueFolder; // the working directory
+    std::filesystem::path settingsFile;
+    std::filesystem::path catalogueFolder;
 };
 
 class Form {

@@ -211,7 +211,8 @@ void HeadlessForm::Click(const std::string& name) {
 }
 
 bool HeadlessForm::Close() {
-    return logic_.Close();
+    closed_ = logic_.Close();
+    return closed_;
 }
 
 void HeadlessForm::ExportCsv(const std::filesystem::path& file) {
@@ -275,6 +276,9 @@ void HeadlessForm::RunStep(const std::string& step) {
 
 std::vector<std::string> HeadlessForm::Output() const {
     std::vector<std::string> lines = controls_.Notices();
+    if (closed_) {
+        lines.emplace_back("closed");
+    }
     const auto state = controls_.StateLines();
     lines.insert(lines.end(), state.begin(), state.end());
     const auto picker = picker_.StateLines();

@@ -56,7 +56,8 @@ public:
     // local-resistances picker's picker:STEP (see HeadlessPicker).
     void RunStep(const std::string& step);
 
-    // Message boxes and beeps in order, every control's state, then the open picker's.
+    // Message boxes and beeps in order, "closed" once the window closed, every control's
+    // state, then the open picker's.
     std::vector<std::string> Output() const;
 
 private:
@@ -66,6 +67,7 @@ private:
 
     HeadlessControls controls_;
     MainFormLogic logic_;
+    bool closed_ = false;
     HeadlessPicker picker_;
     NoteWriter noteWriter_;
 };

@@ -5,9 +5,17 @@
 #include "Handlers.h"
 #include "KeyFilter.h"
 
+#include "platform/Errors.h"
+#include "platform/IniFile.h"
+
 #include <exception>
 
 namespace flowsizer {
+namespace {
+
+constexpr const char* kCloseWithoutSavingQuestion = "Закрыть программу, не сохранив настройки?";
+
+} // namespace
 
 MainFormLogic::MainFormLogic(Controls& controls, FormPaths paths)
     : controls_(controls), form_(controls, std::move(paths)) {
@@ -38,7 +46,21 @@ void MainFormLogic::Create() {
 
 bool MainFormLogic::Close() {
     bool mayClose = false;
-    return Guarded([&] { mayClose = FormClose(form_); }) && mayClose;
+    std::optional<std::string> writeFailure;
+    const bool saved = Guarded([&] {
+        try {
+            mayClose = FormClose(form_);
+        } catch (const EIniFileError& error) {
+            writeFailure = error.what();
+        }
+    });
+    if (!writeFailure) {
+        return saved && mayClose;
+    }
+    // A settings file that cannot be written must not keep the window open for good: the
+    // user may close without saving, or stay and mend the cause.
+    return controls_.Ask(ErrorBoxText(*writeFailure) + "\n\n" + kCloseWithoutSavingQuestion) ==
+           Answer::Yes;
 }
 
 void MainFormLogic::UserChanged(const std::string& name) {

@@ -21,7 +21,8 @@ public:
     // Each entry point shows an error that no handler caught in the application's
     // error box and never lets it escape.
     void Create();
-    // True when the window may close; false when the close is abandoned.
+    // True when the window may close; false when the close is abandoned. When only the
+    // settings file cannot be written, the user chooses.
     bool Close();
     // The user changed the value of a control (text, selection, check state).
     void UserChanged(const std::string& name);

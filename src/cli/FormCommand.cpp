@@ -3,6 +3,7 @@
 
 #include "HeadlessPdf.h"
 
+#include "app/FilePlaces.h"
 #include "app/HeadlessForm.h"
 #include "platform/Errors.h"
 #include "print/NotePdf.h"
@@ -23,17 +24,20 @@ struct FormOptions {
     std::vector<std::string> steps;
 };
 
-std::filesystem::path BesideExecutable(const std::string& name) {
+std::filesystem::path ProgramFolder() {
     std::error_code error;
     const auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::filesystem::path(name) : executable.parent_path() / name;
+    return error ? std::filesystem::path(".") : executable.parent_path();
 }
 
 // Prints the boxes shown and every control's state; 2 for a bad step.
 int Run(const FormOptions& options) {
     const auto pdf = HeadlessPdf::ForSteps(options.steps);
-    HeadlessForm form({options.settingsFile.value_or(BesideExecutable("settings.ini")),
-                       options.catalogueFolder.value_or(std::filesystem::current_path())});
+    // The files are found exactly as the window finds them.
+    FilePlaces places = SystemFilePlaces(ProgramFolder());
+    places.settingsFile = options.settingsFile;
+    places.catalogueFolder = options.catalogueFolder;
+    HeadlessForm form(ResolveFormPaths(places));
     form.SetNoteWriter(WriteNotePdf);
     try {
         for (const std::string& step : options.steps) {

@@ -3,7 +3,9 @@
 #include "CommandLine.h"
 #include "MainForm.h"
 #include "MessageBoxes.h"
+#include "QtTranslations.h"
 
+#include "app/FilePlaces.h"
 #include "platform/DecimalSeparators.h"
 
 #include <QApplication>
@@ -41,6 +43,7 @@ int main(int argc, char* argv[]) {
     }
 
     QApplication application(argc, argv);
+    flowsizer::InstallQtTranslations(QLocale::system());
     // The title. It is not made the display name too, which the window system would
     // append to every other window's caption ("О программе...").
     QApplication::setApplicationName(flowsizer::kApplicationTitle);
@@ -49,11 +52,11 @@ int main(int argc, char* argv[]) {
     flowsizer::SetUserDecimalSeparator(SingleCharacterSeparator(separator));
     flowsizer::SetSystemDecimalSeparator(separator.toStdString());
 
-    const std::filesystem::path programFolder =
-        QCoreApplication::applicationDirPath().toStdString();
-    flowsizer::TmainForm mainForm(
-        {commandLine.settingsFile.value_or(programFolder / "settings.ini"),
-         commandLine.catalogueFolder.value_or(std::filesystem::current_path())});
+    flowsizer::FilePlaces places =
+        flowsizer::SystemFilePlaces(QCoreApplication::applicationDirPath().toStdString());
+    places.settingsFile = commandLine.settingsFile;
+    places.catalogueFolder = commandLine.catalogueFolder;
+    flowsizer::TmainForm mainForm(flowsizer::ResolveFormPaths(places));
     auto* aboutForm = new flowsizer::TAboutForm(&mainForm);
     mainForm.SetAboutForm(aboutForm);
     QObject::connect(&mainForm, &flowsizer::TmainForm::closed, &application,
