@@ -51,7 +51,7 @@ bool MainFormLogic::Close() {
         try {
             mayClose = FormClose(form_);
         } catch (const EIniFileError& error) {
-            writeFailure = error.what();
+            writeFailure = ErrorBoxText(error.what()) + "\n" + ErrorBoxText(error.Reason());
         }
     });
     if (!writeFailure) {
@@ -59,8 +59,7 @@ bool MainFormLogic::Close() {
     }
     // A settings file that cannot be written must not keep the window open for good: the
     // user may close without saving, or stay and mend the cause.
-    return controls_.Ask(ErrorBoxText(*writeFailure) + "\n\n" + kCloseWithoutSavingQuestion) ==
-           Answer::Yes;
+    return controls_.Ask(*writeFailure + "\n\n" + kCloseWithoutSavingQuestion) == Answer::Yes;
 }
 
 void MainFormLogic::UserChanged(const std::string& name) {

@@ -136,9 +136,9 @@ void IniFile::WriteString(const std::string& section, const std::string& key,
 }
 
 void IniFile::Save() const {
-    const EIniFileError failure("Unable to write to " + path_.string());
+    const std::string failure = "Unable to write to " + path_.string();
     if (refusal_) {
-        throw failure;
+        throw EIniFileError(failure, refusal_->what());
     }
     std::string content(byteOrderMark_ ? kByteOrderMark : "");
     for (const std::string& line : lines_) {
@@ -146,8 +146,8 @@ void IniFile::Save() const {
     }
     try {
         ReplaceFileContent(path_, content);
-    } catch (const EInOutError&) {
-        throw failure;
+    } catch (const EInOutError& error) {
+        throw EIniFileError(failure, error.what());
     }
 }
 

@@ -8,13 +8,20 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace flowsizer {
 
-// Raised when the file cannot be written: "Unable to write to <path>".
+// Raised when the file cannot be written: "Unable to write to <path>", and why.
 class EIniFileError : public Exception {
-    using Exception::Exception;
+public:
+    EIniFileError(const std::string& message, std::string reason)
+        : Exception(message), reason_(std::move(reason)) {}
+    const std::string& Reason() const { return reason_; }
+
+private:
+    std::string reason_;
 };
 
 class IniFile {

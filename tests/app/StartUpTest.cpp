@@ -110,12 +110,22 @@ TEST_F(StartUpTest, AnIntegerFieldUsesTheIntegerMessage) {
               "box: Flowsizer 2.5 | ''5.5'' is not a valid integer value.");
 }
 
-TEST_F(StartUpTest, AnUnwritableSettingsFileAbandonsTheClose) {
-    std::filesystem::create_directories(folder_ / "settings.ini");
+// The close names the file and the reason and lets the user leave without saving; the
+// default answer (Нет) keeps the window open so the cause can be mended.
+TEST_F(StartUpTest, AnUnwritableSettingsFileAsksWhetherToCloseWithoutSaving) {
+    const auto settings = folder_ / "settings.ini";
+    std::filesystem::create_directories(settings);
     Start();
     EXPECT_FALSE(Form().Close());
-    EXPECT_EQ(Controls().Notices().back(), "box: Flowsizer 2.5 | Unable to write to " +
-                                               (folder_ / "settings.ini").string() + ".");
+    const std::string& question = Controls().Notices().back();
+    EXPECT_TRUE(question.starts_with("ask: Flowsizer 2.5 | Unable to write to " +
+                                     settings.string() + ".\n"))
+        << question;
+    EXPECT_TRUE(question.ends_with(".\n\nЗакрыть программу, не сохранив настройки? | Нет"))
+        << question;
+    Controls().AnswerNext(Answer::Yes);
+    EXPECT_TRUE(Form().Close());
+    EXPECT_TRUE(std::filesystem::is_directory(settings));
 }
 
 TEST_F(StartUpTest, ASettingsFileWithAByteOrderMarkIsReadAndKeepsOneMainSection) {
@@ -141,7 +151,10 @@ TEST_F(StartUpTest, APipeAsSettingsFileIsReportedAndTheWindowOpensWithTheDefault
     EXPECT_EQ(Controls().Cell("DuctSG", 0, 0), "Параметр") << "the load goes on to its end";
     EXPECT_FALSE(Form().Close()) << "the pipe is not replaced by a file";
     EXPECT_EQ(Controls().Notices().back(),
-              "box: Flowsizer 2.5 | Unable to write to " + pipe.string() + ".");
+              "ask: Flowsizer 2.5 | Unable to write to " + pipe.string() + ".\nCannot read " +
+                  pipe.string() +
+                  ": not a regular file.\n\nЗакрыть программу, не сохранив "
+                  "настройки? | Нет");
     EXPECT_TRUE(std::filesystem::is_fifo(pipe));
 }
 
