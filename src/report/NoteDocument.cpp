@@ -1,7 +1,6 @@
 // The date a note is printed with.
 #include "NoteDocument.h"
 
-#include <cstdio>
 #include <ctime>
 
 namespace flowsizer {
@@ -10,10 +9,8 @@ std::string TodayText() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d.%02d.%04d", local.tm_mday, local.tm_mon + 1,
-                  local.tm_year + 1900);
-    return text;
+    char text[32];
+    return {text, std::strftime(text, sizeof text, "%d.%m.%Y", &local)};
 }
 
 } // namespace flowsizer
