@@ -2,6 +2,7 @@
 #include "AboutForm.h"
 
 #include "LinkLabel.h"
+#include "PictureView.h"
 #include "Pictures.h"
 #include "WindowFont.h"
 
@@ -55,8 +56,10 @@ TAboutForm::TAboutForm(QWidget* mainForm)
     frame->setObjectName("bvl_1");
     frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
     frame->setGeometry(404, 8, 154, 145);
-    QLabel* picture = AddLabel(this, "Image1", {}, {410, 8, 140, 137});
-    picture->setPixmap(DuctPicture(picture->size()));
+    auto* picture = new PictureView(
+        [](QSize size, qreal ratio, const QFont&) { return DuctPicture(size, ratio); }, this);
+    picture->setObjectName("Image1");
+    picture->setGeometry(410, 8, 140, 137);
 
     AddLabel(this, "lbl_1", "Электронная почта, для связи со мною-", {16, 261, 205, 13});
     auto* email = new LinkLabel("flowsizer@example.org", this);

@@ -1,6 +1,7 @@
 // The tab "Редактирование воздуховодов": the catalogue choice and buttons on `Panel1`,
 // the grid `DuctSizesSg` docked at the right.
 #include "MainFormLayout.h"
+#include "PaintedIcon.h"
 #include "Pictures.h"
 #include "WidgetFactory.h"
 
@@ -13,18 +14,22 @@ namespace {
 constexpr int kPanelWidth = 132;
 constexpr int kGridWidth = 327;
 
+// The style's icon, read from the style's files only when the tab is first shown.
+QIcon StandardIcon(const QWidget& panel, QStyle::StandardPixmap which) {
+    return DeferredIcon([&panel, which] { return panel.style()->standardIcon(which); });
+}
+
 QWidget* BuildPanel(QWidget* tab) {
     auto* panel = new QWidget(tab);
     panel->setObjectName("Panel1");
     panel->setFixedWidth(kPanelWidth);
-    const QStyle* style = panel->style();
     MakeRadioGroup(panel, "DuctSelectionRg", "Воздуховод", {5, 9, 121, 67});
     MakeButton(panel, "SortBtn", "Сортировать", {5, 93, 120, 25},
-               style->standardIcon(QStyle::SP_ArrowDown));
+               StandardIcon(*panel, QStyle::SP_ArrowDown));
     MakeButton(panel, "AddBtn", "Добавить", {5, 124, 120, 25}, PlusIcon());
     MakeButton(panel, "DeleteBtn", "Удалить", {5, 158, 120, 25}, CrossIcon());
     MakeButton(panel, "SaveBtn", "Сохранить", {5, 192, 120, 25},
-               style->standardIcon(QStyle::SP_DialogSaveButton));
+               StandardIcon(*panel, QStyle::SP_DialogSaveButton));
     return panel;
 }
 

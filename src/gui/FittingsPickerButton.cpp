@@ -3,6 +3,7 @@
 
 #include "FittingsDialog.h"
 #include "MessageBoxes.h"
+#include "PaintedIcon.h"
 #include "app/MainFormLogic.h"
 
 #include <QAction>
@@ -13,21 +14,32 @@
 namespace flowsizer {
 namespace {
 
-// The action sits inside the field, so the window's layout keeps its design geometry.
-QIcon EllipsisIcon(const QFont& font) {
-    QPixmap pixmap(16, 16);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setFont(font);
-    painter.drawText(pixmap.rect(), Qt::AlignCenter, "…");
-    return QIcon(pixmap);
+constexpr int kIconSide = 16;
+
+// The action sits inside the field, so the window's layout keeps its design geometry. The
+// dots take the field's text colour and are drawn for the screen's pixel ratio.
+QIcon EllipsisIcon(const QLineEdit& field) {
+    const QFont font = field.font();
+    const QColor colour = field.palette().color(QPalette::Text);
+    return PaintedIcon(
+        [font, colour](QSize pixels) {
+            QPixmap pixmap(pixels);
+            pixmap.fill(Qt::transparent);
+            QPainter painter(&pixmap);
+            painter.scale(pixels.width() / double(kIconSide), pixels.height() / double(kIconSide));
+            painter.setFont(font);
+            painter.setPen(colour);
+            painter.drawText(QRect(0, 0, kIconSide, kIconSide), Qt::AlignCenter, "…");
+            return pixmap;
+        },
+        {QSize(kIconSide, kIconSide)});
 }
 
 } // namespace
 
 FittingsPickerButton::FittingsPickerButton(QLineEdit& field, MainFormLogic& logic)
     : QObject(&field), field_(field), logic_(logic) {
-    QAction* action = field.addAction(EllipsisIcon(field.font()), QLineEdit::TrailingPosition);
+    QAction* action = field.addAction(EllipsisIcon(field), QLineEdit::TrailingPosition);
     action->setObjectName("KMSBtn");
     action->setToolTip("Местные сопротивления…");
     connect(action, &QAction::triggered, this, &FittingsPickerButton::OpenPicker);

@@ -1,6 +1,8 @@
 // QPainter drawings of the section, the duct, the icon and the button pictures.
 #include "Pictures.h"
 
+#include "PaintedIcon.h"
+
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
@@ -16,8 +18,9 @@ const QColor kSteel(176, 190, 204);
 const QColor kSteelDark(96, 112, 128);
 const QColor kAir(30, 110, 200);
 
-QPixmap Transparent(QSize size) {
-    QPixmap pixmap(size);
+QPixmap Transparent(QSize size, qreal ratio) {
+    QPixmap pixmap(size * ratio);
+    pixmap.setDevicePixelRatio(ratio);
     pixmap.fill(Qt::transparent);
     return pixmap;
 }
@@ -44,18 +47,25 @@ void AirArrow(QPainter& painter, QPointF from, QPointF to, double width) {
         {to, to - QPointF(width * 3, width * 1.8), to - QPointF(width * 3, -width * 1.8)}));
 }
 
+// A button picture drawn on a 16 by 16 grid, scaled to the size asked for.
 QIcon IconOf(void (*draw)(QPainter&)) {
-    QPixmap pixmap = Transparent({16, 16});
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    draw(painter);
-    return QIcon(pixmap);
+    constexpr int kGrid = 16;
+    return PaintedIcon(
+        [draw](QSize pixels) {
+            QPixmap pixmap = Transparent(pixels, 1.0);
+            QPainter painter(&pixmap);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.scale(pixels.width() / double(kGrid), pixels.height() / double(kGrid));
+            draw(painter);
+            return pixmap;
+        },
+        {QSize(kGrid, kGrid)});
 }
 
 } // namespace
 
-QPixmap SectionPicture(QSize size) {
-    QPixmap pixmap = Transparent(size);
+QPixmap SectionPicture(QSize size, qreal ratio, const QFont& font) {
+    QPixmap pixmap = Transparent(size, ratio);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF section(26, 10, size.width() - 36, size.height() - 38);
@@ -73,7 +83,7 @@ QPixmap SectionPicture(QSize size) {
     const double below = section.bottom() + 10;
     DimensionLine(painter, {section.left(), below}, {section.right(), below});
 
-    QFont letters("Arial");
+    QFont letters(font);
     letters.setPixelSize(13);
     letters.setBold(true);
     painter.setFont(letters);
@@ -83,8 +93,8 @@ QPixmap SectionPicture(QSize size) {
     return pixmap;
 }
 
-QPixmap DuctPicture(QSize size) {
-    QPixmap pixmap = Transparent(size);
+QPixmap DuctPicture(QSize size, qreal ratio) {
+    QPixmap pixmap = Transparent(size, ratio);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
     const double w = size.width();
@@ -124,11 +134,8 @@ QPixmap DuctPicture(QSize size) {
 }
 
 QIcon ApplicationIcon() {
-    QIcon icon;
-    for (const int side : {16, 32, 64}) {
-        icon.addPixmap(DuctPicture({side, side}));
-    }
-    return icon;
+    return PaintedIcon([](QSize pixels) { return DuctPicture(pixels); },
+                       {QSize(16, 16), QSize(32, 32), QSize(64, 64), QSize(128, 128)});
 }
 
 QIcon MagnifierIcon() {

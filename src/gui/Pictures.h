@@ -1,6 +1,8 @@
-// The program's pictures, drawn at run time.
+// The program's pictures, drawn at run time for the size and device pixel ratio they
+// are shown at.
 #pragma once
 
+#include <QFont>
 #include <QIcon>
 #include <QPixmap>
 #include <QSize>
@@ -8,14 +10,15 @@
 namespace flowsizer {
 
 // A rectangular duct section with side A marked vertically and side B horizontally,
-// on a transparent background.
-QPixmap SectionPicture(QSize size);
+// on a transparent background, its letters in the family of `font`. `size` is in
+// logical pixels; the pixmap has `ratio` device pixels to each.
+QPixmap SectionPicture(QSize size, qreal ratio, const QFont& font);
 // A stretch of rectangular duct in perspective with the air flowing through it.
-QPixmap DuctPicture(QSize size);
+QPixmap DuctPicture(QSize size, qreal ratio = 1.0);
 // The application's icon: the duct's opening with an air arrow.
 QIcon ApplicationIcon();
 
-// Button pictures.
+// Button pictures, 16 logical pixels square.
 QIcon MagnifierIcon();
 QIcon PlusIcon();
 QIcon CrossIcon();

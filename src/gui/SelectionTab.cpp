@@ -1,5 +1,6 @@
 // The tab "Подбор воздуховода": the size boxes of both duct kinds and the results grid.
 #include "MainFormLayout.h"
+#include "PictureView.h"
 #include "Pictures.h"
 #include "WidgetFactory.h"
 
@@ -37,10 +38,9 @@ void AddResults(QWidget* tab) {
     grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    auto* picture = new QLabel(tab);
+    auto* picture = new PictureView(SectionPicture, tab);
     picture->setObjectName("img_1");
     picture->setGeometry(2, 414, 117, 99);
-    picture->setPixmap(SectionPicture(picture->size()));
 }
 
 } // namespace

@@ -18,6 +18,17 @@ template <typename Widget> Widget* Named(Widget* widget, const QString& name) {
     return widget;
 }
 
+// The width a label's lines need, measured line by line: cheaper than the label's size
+// hint, which lays the text out as a paragraph.
+int TextWidth(const QLabel& label) {
+    const QFontMetrics metrics = label.fontMetrics();
+    int width = 0;
+    for (const QString& line : label.text().split(QLatin1Char('\n'))) {
+        width = std::max(width, metrics.horizontalAdvance(line));
+    }
+    return width;
+}
+
 } // namespace
 
 QLineEdit* MakeEdit(QWidget* parent, const QString& name, const QRect& rect) {
@@ -40,7 +51,7 @@ QLabel* MakeCaptionAbove(QWidget* parent, QWidget* field, const QString& caption
     // field's width; any other keeps its natural width.
     const bool wraps = lines > 1 && !caption.contains(QLatin1Char('\n'));
     label->setWordWrap(wraps);
-    const int width = wraps ? field->width() : std::max(field->width(), label->sizeHint().width());
+    const int width = wraps ? field->width() : std::max(field->width(), TextWidth(*label));
     const int height = lines * kCaptionLineHeight;
     label->setGeometry(field->x(), field->y() - kLabelSpacing - height, width, height);
     label->setBuddy(field);

@@ -1,0 +1,24 @@
+// Painting of a picture view: the picture is drawn again only when the size or the
+// device pixel ratio changed.
+#include "PictureView.h"
+
+#include <QPainter>
+
+#include <utility>
+
+namespace flowsizer {
+
+PictureView::PictureView(Drawing drawing, QWidget* parent)
+    : QWidget(parent), drawing_(std::move(drawing)) {}
+
+void PictureView::paintEvent(QPaintEvent*) {
+    const qreal ratio = devicePixelRatioF();
+    if (drawn_.isNull() || drawnRatio_ != ratio || drawnSize_ != size()) {
+        drawn_ = drawing_(size(), ratio, font());
+        drawnRatio_ = ratio;
+        drawnSize_ = size();
+    }
+    QPainter(this).drawPixmap(0, 0, drawn_);
+}
+
+} // namespace flowsizer
