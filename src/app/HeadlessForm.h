@@ -4,6 +4,7 @@
 #include "HeadlessControls.h"
 #include "HeadlessPicker.h"
 #include "MainFormLogic.h"
+#include "StepError.h"
 #include "report/NoteDocument.h"
 
 #include <filesystem>
@@ -13,11 +14,6 @@
 #include <vector>
 
 namespace flowsizer {
-
-// A step that names an unknown control or is malformed.
-class StepError : public std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
 
 class HeadlessForm {
 public:

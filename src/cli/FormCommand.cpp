@@ -5,6 +5,7 @@
 
 #include "app/FilePlaces.h"
 #include "app/HeadlessForm.h"
+#include "app/HeadlessNetworkForm.h"
 #include "platform/Errors.h"
 #include "print/NotePdf.h"
 
@@ -37,11 +38,21 @@ int Run(const FormOptions& options) {
     FilePlaces places = SystemFilePlaces(ProgramFolder());
     places.settingsFile = options.settingsFile;
     places.catalogueFolder = options.catalogueFolder;
-    HeadlessForm form(ResolveFormPaths(places));
+    const FormPaths paths = ResolveFormPaths(places);
+    HeadlessForm form(paths);
     form.SetNoteWriter(WriteNotePdf);
+    // The network window, opened by its first step.
+    std::optional<HeadlessNetworkForm> network;
     try {
         for (const std::string& step : options.steps) {
-            form.RunStep(step);
+            if (!HeadlessNetworkForm::IsStep(step)) {
+                form.RunStep(step);
+                continue;
+            }
+            if (!network) {
+                network.emplace(paths.catalogueFolder);
+            }
+            network->RunStep(step);
         }
     } catch (const StepError& error) {
         std::cerr << error.what() << '\n';
@@ -52,6 +63,11 @@ int Run(const FormOptions& options) {
     }
     for (const std::string& line : form.Output()) {
         std::cout << line << '\n';
+    }
+    if (network) {
+        for (const std::string& line : network->Output()) {
+            std::cout << line << '\n';
+        }
     }
     return 0;
 }
@@ -65,7 +81,8 @@ CommandRun DeclareFormCommand(CLI::App& command) {
     command.add_option("steps", options->steps,
                        "The user's actions in order: NAME=TEXT  NAME:=N  type:NAME=CHARS  "
                        "GRID[R][C]=TEXT  row:GRID=R  focus:NAME  click:NAME  close  "
-                       "export:csv=FILE  export:pdf=FILE");
+                       "export:csv=FILE  export:pdf=FILE; the network window's steps begin with "
+                       "net: (see README)");
     command.positionals_at_end();
     command.footer("Example: flowsizer-cli form --dir data Qedit=1000 click:FindSizesBtn");
     return [options] { return Run(*options); };

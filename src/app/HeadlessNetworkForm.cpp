@@ -1,0 +1,200 @@
+// The steps of the headless network window and its state as lines of text.
+#include "HeadlessNetworkForm.h"
+
+#include "platform/WholeFile.h"
+
+#include <charconv>
+#include <optional>
+
+namespace flowsizer {
+namespace {
+
+constexpr std::string_view kPrefix = "net:";
+
+struct Step {
+    std::string verb; // before "=" or "["
+    std::string argument;
+    bool hasArgument = false;
+    std::vector<std::string> brackets;
+};
+
+Step Split(const std::string& text) {
+    Step step;
+    std::size_t i = kPrefix.size();
+    const std::size_t end = text.find_first_of("[=", i);
+    step.verb = text.substr(i, end == std::string::npos ? std::string::npos : end - i);
+    i = end;
+    while (i != std::string::npos && i < text.size() && text[i] == '[') {
+        const std::size_t close = text.find(']', i);
+        if (close == std::string::npos) {
+            throw StepError("Malformed step: " + text);
+        }
+        step.brackets.push_back(text.substr(i + 1, close - i - 1));
+        i = close + 1;
+    }
+    if (i != std::string::npos && i < text.size()) {
+        if (text[i] != '=') {
+            throw StepError("Malformed step: " + text);
+        }
+        step.argument = text.substr(i + 1);
+        step.hasArgument = true;
+    }
+    return step;
+}
+
+int Number(std::string_view text, const std::string& step) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < 1) {
+        throw StepError("Malformed step: " + step);
+    }
+    return value;
+}
+
+// Rows R or R-S (from 1) as the first row from 0 and the count.
+std::pair<int, int> RowRange(const std::string& text, const std::string& step) {
+    const std::size_t dash = text.find('-');
+    const int first = Number(text.substr(0, dash), step);
+    const int last = dash == std::string::npos ? first : Number(text.substr(dash + 1), step);
+    if (last < first) {
+        throw StepError("Malformed step: " + step);
+    }
+    return {first - 1, last - first + 1};
+}
+
+struct CellPlace {
+    int row = 0;
+    int column = 0;
+};
+
+CellPlace Place(const Step& parsed, const std::string& step) {
+    if (parsed.brackets.size() != 2) {
+        throw StepError("Malformed step: " + step);
+    }
+    const auto column = NetworkColumnOfKey(parsed.brackets[1]);
+    if (!column) {
+        throw StepError("Unknown column: " + parsed.brackets[1]);
+    }
+    return {Number(parsed.brackets[0], step) - 1, *column};
+}
+
+void Require(bool wellFormed, const std::string& step) {
+    if (!wellFormed) {
+        throw StepError("Malformed step: " + step);
+    }
+}
+
+} // namespace
+
+HeadlessNetworkForm::HeadlessNetworkForm(std::filesystem::path catalogueFolder)
+    : logic_(controls_, std::move(catalogueFolder)) {}
+
+bool HeadlessNetworkForm::IsStep(const std::string& step) {
+    return step.starts_with(kPrefix);
+}
+
+void HeadlessNetworkForm::RunStep(const std::string& step) {
+    const Step s = Split(step);
+    const bool plain = !s.hasArgument && s.brackets.empty();
+    const bool withArgument = s.hasArgument && s.brackets.empty();
+    if (s.verb.empty()) {
+        const CellPlace place = Place(s, step);
+        Require(s.hasArgument, step);
+        if (place.row >= logic_.RowCount() || !IsInputColumn(place.column)) {
+            throw StepError("No such cell: " + step);
+        }
+        logic_.EditCell(place.row, place.column, s.argument);
+    } else if (s.verb == "new" && plain) {
+        logic_.New();
+    } else if (s.verb == "open" && plain) {
+        logic_.OpenChosen();
+    } else if (s.verb == "open" && withArgument) {
+        logic_.Open(s.argument);
+    } else if (s.verb == "file" && withArgument) {
+        controls_.ChooseNext(s.argument);
+    } else if (s.verb == "answer" && withArgument) {
+        const auto answer = AnswerOfText(s.argument);
+        Require(answer.has_value(), step);
+        controls_.AnswerNext(*answer);
+    } else if (s.verb == "row" && withArgument) {
+        logic_.SetCurrentCell(Number(s.argument, step) - 1, 0);
+    } else if (s.verb == "add" && plain) {
+        logic_.AddRow();
+    } else if (s.verb == "insert" && withArgument) {
+        logic_.InsertRow(Number(s.argument, step) - 1);
+    } else if (s.verb == "delete" && withArgument) {
+        const auto [first, count] = RowRange(s.argument, step);
+        logic_.DeleteRows(first, count);
+    } else if (s.verb == "move" && withArgument) {
+        const std::size_t colon = s.argument.find(':');
+        Require(colon != std::string::npos, step);
+        logic_.MoveRow(Number(s.argument.substr(0, colon), step) - 1,
+                       Number(s.argument.substr(colon + 1), step) - 1);
+    } else if (s.verb == "renumber" && plain) {
+        logic_.Renumber();
+    } else if (s.verb == "undo" && plain) {
+        logic_.Undo();
+    } else if (s.verb == "redo" && plain) {
+        logic_.Redo();
+    } else if (s.verb == "copy" && withArgument) {
+        const auto [first, count] = RowRange(s.argument, step);
+        clipboard_ = logic_.CopyRows(first, first + count - 1);
+    } else if (s.verb == "paste" && !s.brackets.empty()) {
+        const CellPlace place = Place(s, step);
+        logic_.Paste(place.row, place.column,
+                     s.hasArgument ? ReadWholeFile(s.argument) : clipboard_);
+    } else if (s.verb == "sizes" && plain) {
+        logic_.ChooseSizes();
+    } else if (s.verb == "save" && plain) {
+        logic_.Save();
+    } else if (s.verb == "saveas" && plain) {
+        logic_.SaveAs();
+    } else if (s.verb == "saveas" && withArgument) {
+        logic_.SaveAs(std::filesystem::path(s.argument));
+    } else if (s.verb == "close" && plain) {
+        closed_ = logic_.CloseQuery();
+    } else if (s.verb == "export:csv" && withArgument) {
+        logic_.ExportCsv(s.argument);
+    } else {
+        throw StepError("Malformed step: " + step);
+    }
+}
+
+std::vector<std::string> HeadlessNetworkForm::Output() const {
+    std::vector<std::string> lines;
+    for (const std::string& notice : controls_.Notices()) {
+        lines.push_back("net." + notice);
+    }
+    const auto control = [&](NetworkControl name, const std::string& value) {
+        lines.push_back("net." + std::string(NetworkControlName(name)) + "=" + value);
+    };
+    control(NetworkControl::NetworkForm, controls_.Text(NetworkControl::NetworkForm));
+    control(NetworkControl::StatusLabel, controls_.Text(NetworkControl::StatusLabel));
+    control(NetworkControl::SummaryLabel, controls_.Text(NetworkControl::SummaryLabel));
+    control(NetworkControl::UndoAction, controls_.Enabled(NetworkControl::UndoAction) ? "1" : "0");
+    control(NetworkControl::RedoAction, controls_.Enabled(NetworkControl::RedoAction) ? "1" : "0");
+    const NetworkWindowLogic& logic = logic_;
+    for (int r = 0; r < logic.RowCount(); ++r) {
+        std::string cells;
+        std::string tips;
+        for (int c = 0; c < kNetworkColumns; ++c) {
+            const NetworkCell& cell = logic.Cell(r, c);
+            cells += (c == 0 ? "" : " | ") + cell.text + (cell.alert ? "!" : "");
+            if (!cell.tooltip.empty()) {
+                tips += (tips.empty() ? "" : " | ") + cell.tooltip;
+            }
+        }
+        const std::string number = "[" + std::to_string(r + 1) + "]=";
+        lines.push_back(std::string(logic.Cell(r, 0).bold ? "net.main" : "net.row") + number +
+                        cells);
+        if (!tips.empty()) {
+            lines.push_back("net.tip" + number + tips);
+        }
+    }
+    if (closed_) {
+        lines.push_back("net.closed");
+    }
+    return lines;
+}
+
+} // namespace flowsizer

@@ -1,0 +1,50 @@
+// The columns of the network window's table: the section's inputs, then its results.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace flowsizer {
+
+enum class NetworkColumn {
+    Id,
+    Next,
+    Flow,
+    Length,
+    Shape,
+    Size,
+    Material,
+    Kms,
+    Pdop,
+    Note,
+    F,
+    V,
+    R,
+    Rl,
+    Pd,
+    Z,
+    DP,
+    SumDP,
+    Imbalance,
+    Diaphragm,
+};
+
+inline constexpr int kNetworkInputColumns = 10;
+inline constexpr int kNetworkColumns = 20;
+
+constexpr int ColumnIndex(NetworkColumn column) {
+    return static_cast<int>(column);
+}
+
+constexpr bool IsInputColumn(int column) {
+    return column >= 0 && column < kNetworkInputColumns;
+}
+
+std::string_view NetworkColumnCaption(int column);
+// The column's name in form steps: id, next, flow, length, shape, size, material, kms,
+// pdop, note, F, V, R, Rl, Pd, Z, dP, sumdP, imbalance, diaphragm.
+std::string_view NetworkColumnKey(int column);
+// The column of a key or of a number from 1.
+std::optional<int> NetworkColumnOfKey(std::string_view key);
+
+} // namespace flowsizer

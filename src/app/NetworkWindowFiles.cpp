@@ -1,0 +1,144 @@
+// The network window's files: new, open, save, save as, the question before changes are
+// lost, and the CSV export of the table.
+#include "NetworkWindowLogic.h"
+
+#include "network/NetworkFile.h"
+#include "platform/Errors.h"
+#include "report/ExportFile.h"
+#include "report/TableText.h"
+
+namespace flowsizer {
+namespace {
+
+constexpr const char* kTitle = "Расчёт по участкам — ";
+constexpr const char* kUntitled = "Новый проект";
+
+} // namespace
+
+bool NetworkWindowLogic::New() {
+    if (!ConfirmDiscard()) {
+        return false;
+    }
+    NetworkProject empty;
+    empty.decimalSeparator = base_.decimalSeparator;
+    Reset(std::move(empty), std::nullopt);
+    return true;
+}
+
+bool NetworkWindowLogic::Open(const std::filesystem::path& file) {
+    return ConfirmDiscard() && Load(file);
+}
+
+bool NetworkWindowLogic::OpenChosen() {
+    if (!ConfirmDiscard()) {
+        return false;
+    }
+    const auto file = controls_.ChooseFile(FileChoice::Open, {});
+    return file && Load(*file);
+}
+
+bool NetworkWindowLogic::Load(const std::filesystem::path& file) {
+    NetworkProject project;
+    try {
+        project = LoadNetworkProject(file);
+    } catch (const Exception& error) {
+        controls_.ShowError(error.Message());
+        return false;
+    }
+    Reset(std::move(project), file);
+    return true;
+}
+
+bool NetworkWindowLogic::Save() {
+    return file_ ? WriteTo(*file_) : SaveAs();
+}
+
+bool NetworkWindowLogic::SaveAs(std::optional<std::filesystem::path> file) {
+    if (!file) {
+        file = controls_.ChooseFile(FileChoice::Save,
+                                    file_ ? file_->filename().string() : "Проект.fsnet");
+    }
+    return file && WriteTo(*file);
+}
+
+bool NetworkWindowLogic::CloseQuery() {
+    return ConfirmDiscard();
+}
+
+bool NetworkWindowLogic::ConfirmDiscard() {
+    if (undo_.IsClean()) {
+        return true;
+    }
+    switch (controls_.Ask("Сохранить изменения?")) {
+    case Answer::Yes:
+        return Save();
+    case Answer::No:
+        return true;
+    case Answer::Cancel:
+        break;
+    }
+    return false;
+}
+
+bool NetworkWindowLogic::WriteTo(const std::filesystem::path& file) {
+    const RowsProject converted = ProjectOfRows(base_, rows_);
+    if (!converted.issues.empty()) {
+        controls_.ShowError("Проект не сохранён. " + converted.issues.front().text);
+        return false;
+    }
+    try {
+        SaveNetworkProject(file, converted.project);
+    } catch (const Exception& error) {
+        controls_.ShowError(error.Message());
+        return false;
+    }
+    file_ = file;
+    undo_.SetClean();
+    ShowState();
+    return true;
+}
+
+void NetworkWindowLogic::Reset(NetworkProject project, std::optional<std::filesystem::path> file) {
+    rows_ = RowsOfProject(project);
+    project.sections.clear();
+    base_ = std::move(project);
+    file_ = std::move(file);
+    undo_.Clear();
+    currentRow_ = 0;
+    Recalculate(true);
+    ShowState();
+}
+
+std::string NetworkWindowLogic::Title() const {
+    const std::string name = file_ ? file_->filename().string() : kUntitled;
+    return kTitle + name + (Modified() ? "*" : "");
+}
+
+void NetworkWindowLogic::ExportCsv(const std::filesystem::path& file) const {
+    ReportTable table;
+    table.title = Title();
+    for (int c = 0; c < kNetworkColumns; ++c) {
+        table.header.emplace_back(NetworkColumnCaption(c));
+    }
+    for (int r = 0; r < RowCount(); ++r) {
+        std::vector<std::string> cells;
+        for (int c = 0; c < kNetworkColumns; ++c) {
+            cells.push_back(Cell(r, c).text);
+        }
+        table.rows.push_back(std::move(cells));
+    }
+    ReportTable summary;
+    summary.title = "Итоги";
+    summary.rows.push_back({summary_});
+    for (const auto& issues : rowIssues_) {
+        for (const std::string& issue : issues) {
+            summary.rows.push_back({issue});
+        }
+    }
+    for (const std::string& issue : generalIssues_) {
+        summary.rows.push_back({issue});
+    }
+    WriteExportFile(file, CsvText({table, summary}));
+}
+
+} // namespace flowsizer
