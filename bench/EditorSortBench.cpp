@@ -40,8 +40,12 @@ void BM_EditorSort(benchmark::State& state) {
         state.ResumeTiming();
         window.Click("SortBtn");
     }
-    if (!window.Controls().Notices().empty()) {
-        state.SkipWithError("the sort reported an error");
+    // Switching away from the sorted grid asks «Сохранить изменения?» (answered Нет); an
+    // error box is what would make the figures meaningless.
+    for (const std::string& notice : window.Controls().Notices()) {
+        if (notice.starts_with("box:")) {
+            state.SkipWithError("the sort reported an error");
+        }
     }
     state.SetComplexityN(state.range(0));
 }
