@@ -57,7 +57,7 @@ TAboutForm::TAboutForm(QWidget* mainForm)
     frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
     frame->setGeometry(404, 8, 154, 145);
     auto* picture = new PictureView(
-        [](QSize size, qreal ratio, const QFont&) { return DuctPicture(size, ratio); }, this);
+        [](QSize size, qreal ratio, const QWidget&) { return DuctPicture(size, ratio); }, this);
     picture->setObjectName("Image1");
     picture->setGeometry(410, 8, 140, 137);
 

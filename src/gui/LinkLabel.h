@@ -1,5 +1,6 @@
-// A label that acts as a link: blue, underlined, hand cursor, clicked by the mouse or, when
-// it has the focus (Tab reaches it), by Enter or Space.
+// A label that acts as a link: in the palette's link colour, underlined, hand cursor,
+// clicked by the mouse or, when it has the focus (Tab reaches it, and a focus frame shows
+// it), by Enter or Space.
 #pragma once
 
 #include <QLabel>
@@ -18,6 +19,7 @@ signals:
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };
 
 } // namespace flowsizer

@@ -2,6 +2,7 @@
 // device pixel ratio changed.
 #include "PictureView.h"
 
+#include <QEvent>
 #include <QPainter>
 
 #include <utility>
@@ -14,11 +15,19 @@ PictureView::PictureView(Drawing drawing, QWidget* parent)
 void PictureView::paintEvent(QPaintEvent*) {
     const qreal ratio = devicePixelRatioF();
     if (drawn_.isNull() || drawnRatio_ != ratio || drawnSize_ != size()) {
-        drawn_ = drawing_(size(), ratio, font());
+        drawn_ = drawing_(size(), ratio, *this);
         drawnRatio_ = ratio;
         drawnSize_ = size();
     }
     QPainter(this).drawPixmap(0, 0, drawn_);
+}
+
+void PictureView::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange) {
+        drawn_ = {};
+        update();
+    }
 }
 
 } // namespace flowsizer

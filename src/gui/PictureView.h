@@ -1,5 +1,6 @@
 // A widget that shows a picture drawn for its own size and the screen's device pixel
-// ratio, once, when it is first painted.
+// ratio when it is first painted, and again only when one of them, the font or the
+// palette changes.
 #pragma once
 
 #include <QPixmap>
@@ -13,14 +14,15 @@ class PictureView : public QWidget {
     Q_OBJECT
 
 public:
-    // Draws the picture for a size in logical pixels, a device pixel ratio and the
-    // widget's font.
-    using Drawing = std::function<QPixmap(QSize size, qreal ratio, const QFont& font)>;
+    // Draws the picture for a size in logical pixels and a device pixel ratio, in the
+    // widget's font and palette.
+    using Drawing = std::function<QPixmap(QSize size, qreal ratio, const QWidget& view)>;
 
     PictureView(Drawing drawing, QWidget* parent);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     Drawing drawing_;

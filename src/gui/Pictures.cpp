@@ -64,7 +64,7 @@ QIcon IconOf(void (*draw)(QPainter&)) {
 
 } // namespace
 
-QPixmap SectionPicture(QSize size, qreal ratio, const QFont& font) {
+QPixmap SectionPicture(QSize size, qreal ratio, const QFont& font, const QColor& ink) {
     QPixmap pixmap = Transparent(size, ratio);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -76,8 +76,8 @@ QPixmap SectionPicture(QSize size, qreal ratio, const QFont& font) {
     painter.setBrush(Qt::white);
     painter.drawRect(section.adjusted(4, 4, -4, -4));
 
-    painter.setPen(QPen(Qt::black, 1));
-    painter.setBrush(Qt::black);
+    painter.setPen(QPen(ink, 1));
+    painter.setBrush(ink);
     const double left = section.left() - 10;
     DimensionLine(painter, {left, section.top()}, {left, section.bottom()});
     const double below = section.bottom() + 10;

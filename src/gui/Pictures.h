@@ -10,9 +10,9 @@
 namespace flowsizer {
 
 // A rectangular duct section with side A marked vertically and side B horizontally,
-// on a transparent background, its letters in the family of `font`. `size` is in
-// logical pixels; the pixmap has `ratio` device pixels to each.
-QPixmap SectionPicture(QSize size, qreal ratio, const QFont& font);
+// on a transparent background, its dimensions drawn in `ink` with letters in the family
+// of `font`. `size` is in logical pixels; the pixmap has `ratio` device pixels to each.
+QPixmap SectionPicture(QSize size, qreal ratio, const QFont& font, const QColor& ink);
 // A stretch of rectangular duct in perspective with the air flowing through it.
 QPixmap DuctPicture(QSize size, qreal ratio = 1.0);
 // The application's icon: the duct's opening with an air arrow.

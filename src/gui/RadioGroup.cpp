@@ -12,6 +12,7 @@ namespace flowsizer {
 namespace {
 
 constexpr int kLeftMargin = 6;
+constexpr int kFrameWidth = 2;
 
 } // namespace
 
@@ -53,6 +54,21 @@ void RadioGroup::SetItems(const QStringList& items) {
     }
     SetItemIndex(selected < items.size() ? selected : -1);
     ArrangeButtons();
+    JoinTabOrder();
+}
+
+void RadioGroup::JoinTabOrder() {
+    // New widgets join the Tab order at the window's end; the buttons belong where their
+    // group stands, after the last field that Tab reaches before it.
+    QWidget* previous = previousInFocusChain();
+    while (previous != window() &&
+           (previous->focusPolicy() == Qt::NoFocus || previous->focusProxy() != nullptr)) {
+        previous = previous->previousInFocusChain();
+    }
+    for (QAbstractButton* button : buttons_.buttons()) {
+        QWidget::setTabOrder(previous, button);
+        previous = button;
+    }
 }
 
 void RadioGroup::SetItemIndex(int index) {
@@ -83,7 +99,9 @@ void RadioGroup::ArrangeButtons() {
     const QRect contents =
         style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents, this);
     const int pitch = contents.height() / static_cast<int>(items.size());
-    const int width = contents.right() - kLeftMargin;
+    // Up to the frame, not just the contents: a long item keeps its last letters under
+    // styles with wide group margins.
+    const int width = rect().width() - kFrameWidth - kLeftMargin;
     for (qsizetype i = 0; i < items.size(); ++i) {
         const int buttonHeight = std::min(items[i]->sizeHint().height(), pitch);
         const int y = contents.top() + static_cast<int>(i) * pitch + (pitch - buttonHeight) / 2;

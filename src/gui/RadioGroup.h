@@ -32,6 +32,7 @@ protected:
 
 private:
     void ArrangeButtons();
+    void JoinTabOrder();
 
     QButtonGroup buttons_;
     bool programWrite_ = false;

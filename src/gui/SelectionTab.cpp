@@ -11,10 +11,12 @@ constexpr int kThirdRowHeight = 21;
 
 void AddRectangularGroup(QWidget* tab) {
     QGroupBox* group = MakeGroupBox(tab, "GroupBox1", "Прямоугольный", {3, 0, 278, 161});
-    MakeLabel(group, "ABLabel", "AxB", {8, 15});
-    MakeComboBox(group, "DuctCb", {8, 30}, 125)->setToolTip("Размер воздуховода");
-    MakeLabel(group, "Label3", "Воздуховод", {8, 52});
-    MakeComboBox(group, "MaterialCb", {8, 68}, 125);
+    QLabel* sizeLabel = MakeLabel(group, "ABLabel", "AxB", {8, 15});
+    QComboBox* size = MakeComboBox(group, "DuctCb", {8, 30}, 125);
+    size->setToolTip("Размер воздуховода");
+    NameByLabel(*sizeLabel, *size);
+    QLabel* materialLabel = MakeLabel(group, "Label3", "Воздуховод", {8, 52});
+    NameByLabel(*materialLabel, *MakeComboBox(group, "MaterialCb", {8, 68}, 125));
     MakeRadioGroup(group, "TiporazmerRg", "Типоразмер", {8, 91, 125, 56});
     MakeRadioGroup(group, "ZakrepitRazmerRg", "Метод поиска", {141, 23, 126, 82});
     MakeLabelledEdit(group, "ShagLe", "Шаг, мм", {141, 125, 126, 22})
@@ -23,22 +25,28 @@ void AddRectangularGroup(QWidget* tab) {
 
 void AddRoundGroup(QWidget* tab) {
     QGroupBox* group = MakeGroupBox(tab, "GroupBox3", "Круглый", {291, 0, 162, 161});
-    MakeLabel(group, "Label1", "D", {8, 15});
-    MakeComboBox(group, "DEdit", {8, 31}, 125);
-    MakeLabel(group, "Label5", "Воздуховод", {8, 57});
-    MakeComboBox(group, "MaterialDCb", {8, 71}, 125);
+    QLabel* sizeLabel = MakeLabel(group, "Label1", "D", {8, 15});
+    NameByLabel(*sizeLabel, *MakeComboBox(group, "DEdit", {8, 31}, 125));
+    QLabel* materialLabel = MakeLabel(group, "Label5", "Воздуховод", {8, 57});
+    NameByLabel(*materialLabel, *MakeComboBox(group, "MaterialDCb", {8, 71}, 125));
 }
 
 void AddResults(QWidget* tab) {
-    MakeLabel(tab, "Label46", "Результаты расчета", {3, 167});
+    QLabel* caption = MakeLabel(tab, "Label46", "Результаты расчета", {3, 167});
     StringGrid* grid = MakeGrid(tab, "DuctSG", 3, 11, {3, 187, 450, 224});
+    NameByLabel(*caption, *grid);
     grid->SetColumnWidths({150, 138, 131});
     grid->SetRowHeight(2, kThirdRowHeight);
     grid->setFocusPolicy(Qt::ClickFocus);
     grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    auto* picture = new PictureView(SectionPicture, tab);
+    auto* picture = new PictureView(
+        [](QSize size, qreal ratio, const QWidget& view) {
+            return SectionPicture(size, ratio, view.font(),
+                                  view.palette().color(QPalette::WindowText));
+        },
+        tab);
     picture->setObjectName("img_1");
     picture->setGeometry(2, 414, 117, 99);
 }

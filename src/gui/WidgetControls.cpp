@@ -116,6 +116,9 @@ void WidgetControls::SetText(const std::string& name, const std::string& text) {
         auto* label = As<QLabel>(name);
         label->setText(ToQt(text));
         label->adjustSize();
+        if (QWidget* field = label->buddy()) {
+            field->setAccessibleName(FlatCaption(label->text()));
+        }
     }
 }
 

@@ -54,8 +54,19 @@ QLabel* MakeCaptionAbove(QWidget* parent, QWidget* field, const QString& caption
     const int width = wraps ? field->width() : std::max(field->width(), TextWidth(*label));
     const int height = lines * kCaptionLineHeight;
     label->setGeometry(field->x(), field->y() - kLabelSpacing - height, width, height);
-    label->setBuddy(field);
+    NameByLabel(*label, *field);
     return label;
+}
+
+void NameByLabel(QLabel& label, QWidget& field) {
+    label.setBuddy(&field);
+    field.setAccessibleName(FlatCaption(label.text()));
+}
+
+QString FlatCaption(const QString& caption) {
+    QString flat = caption;
+    flat.replace(QStringLiteral("- "), QString());
+    return flat.simplified();
 }
 
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QPoint position) {

@@ -25,8 +25,13 @@ QLineEdit* MakeEdit(QWidget* parent, const QString& name, const QRect& rect);
 QLineEdit* MakeLabelledEdit(QWidget* parent, const QString& name, const QString& caption,
                             const QRect& rect);
 // A caption label of `lines` lines whose bottom lies just above `field`, named after
-// the field with "Label" appended and having the field as its buddy.
+// the field with "Label" appended and naming the field (see NameByLabel).
 QLabel* MakeCaptionAbove(QWidget* parent, QWidget* field, const QString& caption, int lines = 1);
+// Makes `label` the field's buddy and its text the field's accessible name, for screen
+// readers and for the label's own keyboard shortcut.
+void NameByLabel(QLabel& label, QWidget& field);
+// A caption as one line: its line breaks, hyphenations and surrounding spaces removed.
+QString FlatCaption(const QString& caption);
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QPoint position);
 // A combo box that also takes typed text, without completion or insertion of typed texts.
 QComboBox* MakeComboBox(QWidget* parent, const QString& name, QPoint position, int width);

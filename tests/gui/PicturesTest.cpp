@@ -54,7 +54,7 @@ TEST(PicturesTest, IconsAreDrawnAtTheDevicePixelRatio) {
 
 TEST(PicturesTest, SectionPictureHasTheDevicePixelsOfItsRatio) {
     for (const qreal ratio : {1.0, 1.5, 2.0}) {
-        const QPixmap pixmap = SectionPicture(QSize(117, 99), ratio, QFont());
+        const QPixmap pixmap = SectionPicture(QSize(117, 99), ratio, QFont(), Qt::black);
         EXPECT_EQ(pixmap.devicePixelRatio(), ratio);
         EXPECT_EQ(pixmap.size(), QSize(117, 99) * ratio) << ratio;
     }
