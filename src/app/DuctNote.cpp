@@ -13,6 +13,7 @@
 #include "platform/DecimalSeparators.h"
 #include "platform/FloatingPoint.h"
 #include "platform/NumberText.h"
+#include "report/NoteFormulas.h"
 
 #include <array>
 #include <optional>
@@ -22,16 +23,6 @@ namespace {
 
 constexpr const char* kGrid = "DuctSG";
 const std::vector<std::string> kInputHeader = {"Параметр", "Введено", "Значение"};
-
-// Decimal constants of the formulas with the user's separator, as the numbers on screen.
-std::string WithUserSeparator(std::string text) {
-    for (char& c : text) {
-        if (c == '.') {
-            c = UserDecimalSeparator();
-        }
-    }
-    return text;
-}
 
 struct AirState {
     FieldReading inside;
@@ -112,19 +103,8 @@ void AddInputs(NoteDocument& note, Form& form, const DuctInputs& in) {
 
 void AddFormulas(NoteDocument& note) {
     note.AddHeading("3. Расчётные формулы");
-    const char* formulas[] = {
-        "ρ = 0.4643·p / 1.33 / (t + 273) − 0.002 — плотность воздуха, кг/м3",
-        "F = A·B, De = 2·A·B / (A + B) — прямоугольный; F = π·D²/4, De = D — круглый",
-        "V = Q / (3600·F) — скорость воздуха, м/с",
-        "Re = V·De / ν, ν = 15·10⁻⁶ м²/с — число Рейнольдса",
-        "λ = 0.11·(Δ/De + 68/Re)^0.25 — коэффициент трения по формуле Альтшуля",
-        "Pd = ρ·V²/2 — динамическое давление, Па",
-        "R = λ·Pd / De — удельные потери давления на трение, Па/м",
-        "P = Pd·ΣКМС + R·L + Pдоп — полные потери давления, Па",
-        "ΔPгр = H·9.81·(ρн − ρ) — гравитационное давление, Па",
-    };
-    for (const char* formula : formulas) {
-        note.AddFormula(WithUserSeparator(formula));
+    for (const std::string& formula : DuctFormulas()) {
+        note.AddFormula(formula);
     }
 }
 

@@ -90,15 +90,6 @@ std::string Shortest(double value, std::chars_format format = std::chars_format:
     return {buffer, std::to_chars(buffer, buffer + sizeof buffer, value, format).ptr};
 }
 
-std::string WithUserSeparator(std::string text) {
-    for (char& c : text) {
-        if (c == '.') {
-            c = UserDecimalSeparator();
-        }
-    }
-    return text;
-}
-
 std::string_view BasisName(fittings::Basis basis) {
     switch (basis) {
     case fittings::Basis::Combined:

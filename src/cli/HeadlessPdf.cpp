@@ -2,6 +2,9 @@
 #include "HeadlessPdf.h"
 
 #include <clocale>
+#include <cstdlib>
+#include <string>
+#include <system_error>
 
 namespace flowsizer {
 namespace {
@@ -13,6 +16,28 @@ int UseOffscreenPlatform() {
 }
 
 } // namespace
+
+RuntimeFolder::RuntimeFolder() {
+    if (qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")) {
+        return;
+    }
+    std::error_code error;
+    std::string pattern =
+        (std::filesystem::temp_directory_path(error) / "flowsizer-runtime-XXXXXX").string();
+    // mkdtemp makes the folder readable by its owner only, as Qt requires.
+    if (error || ::mkdtemp(pattern.data()) == nullptr) {
+        return;
+    }
+    made_ = pattern;
+    qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(pattern));
+}
+
+RuntimeFolder::~RuntimeFolder() {
+    if (!made_.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(made_, ignored);
+    }
+}
 
 HeadlessPdf::HeadlessPdf() : application_((UseOffscreenPlatform(), argc_), argv_) {
     // The application object takes the C library's locale from the environment; our

@@ -4,11 +4,25 @@
 
 #include <QGuiApplication>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace flowsizer {
+
+// Qt wants a private runtime folder and warns on standard error without one; when the
+// environment names none (a script, a service), a fresh one lives as long as this object.
+class RuntimeFolder {
+public:
+    RuntimeFolder();
+    ~RuntimeFolder();
+    RuntimeFolder(const RuntimeFolder&) = delete;
+    RuntimeFolder& operator=(const RuntimeFolder&) = delete;
+
+private:
+    std::filesystem::path made_;
+};
 
 class HeadlessPdf {
 public:
@@ -20,6 +34,7 @@ private:
     int argc_ = 1;
     char name_[14] = "flowsizer-cli";
     char* argv_[2] = {name_, nullptr};
+    RuntimeFolder runtimeFolder_; // before the application, which reads it
     QGuiApplication application_;
 };
 

@@ -1,11 +1,14 @@
 // A network project file calculated and printed as a table or as JSON.
 #include "Command.h"
+#include "HeadlessPdf.h"
 
 #include "catalog/CatalogueFile.h"
 #include "network/NetworkCalculation.h"
 #include "network/NetworkFile.h"
 #include "network/NetworkReport.h"
 #include "platform/DecimalSeparators.h"
+#include "print/NotePdf.h"
+#include "report/NetworkNote.h"
 
 #include <filesystem>
 #include <iostream>
@@ -33,6 +36,7 @@ struct NetworkOptions {
     std::string format = "tsv";
     std::optional<int> digits;
     std::optional<std::filesystem::path> catalogueFolder;
+    std::optional<std::filesystem::path> pdf;
 };
 
 NetworkRequest MakeRequest(const NetworkOptions& options) {
@@ -88,6 +92,17 @@ int Run(const NetworkOptions& options) {
         }
         return kInvalidProject;
     }
+    if (options.pdf) {
+        const HeadlessPdf application;
+        try {
+            WriteNotePdf(NetworkNote(project, result, request.file.stem().string(), TodayText()),
+                         *options.pdf);
+        } catch (const Exception& error) {
+            std::cerr << error.Message() << '\n';
+            return kFileError;
+        }
+        return kComputed;
+    }
     try {
         std::cout << (request.json ? NetworkJson(result) : NetworkTable(result, request.table));
     } catch (const Exception& error) {
@@ -109,6 +124,8 @@ CommandRun DeclareNetworkCommand(CLI::App& command) {
         ->check(CLI::Range(0, kMostDigits));
     command.add_option("--dir", options->catalogueFolder,
                        "The folder of the catalogues of \"auto\" sizes (the working folder)");
+    command.add_option("--pdf", options->pdf,
+                       "Print the calculation note to this PDF file instead of the table");
     command.footer("Example: flowsizer-cli network project.fsnet --format json");
     return [options] { return Run(*options); };
 }

@@ -16,6 +16,15 @@ void SetUserDecimalSeparator(char separator) {
     userSeparator = separator;
 }
 
+std::string WithUserSeparator(std::string text) {
+    for (char& c : text) {
+        if (c == '.') {
+            c = userSeparator;
+        }
+    }
+    return text;
+}
+
 std::string SystemDecimalSeparator() {
     return systemSeparator;
 }

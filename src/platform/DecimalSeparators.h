@@ -9,6 +9,9 @@ namespace flowsizer {
 char UserDecimalSeparator();
 void SetUserDecimalSeparator(char separator);
 
+// A fixed text whose decimal points become the user's separator, as the numbers on screen.
+std::string WithUserSeparator(std::string text);
+
 // The user's separator set for the lifetime of a scope, for texts that carry their own.
 class UserDecimalSeparatorScope {
 public:

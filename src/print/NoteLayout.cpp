@@ -19,16 +19,17 @@ constexpr double kBandMm = 9; // running header above the text, page number belo
 constexpr double kCellPaddingMm = 1.2;
 constexpr double kParagraphGapMm = 1.5;
 constexpr double kHeadingGapMm = 5;
+constexpr std::size_t kWideTableColumns = 8; // more columns take a smaller font
 
 QString Text(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-// Numbers stand right-aligned in their column, every other text left-aligned.
+// Numbers and sizes ("250x200") stand right-aligned in their column, other texts left.
 bool LooksNumeric(const QString& text) {
-    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) {
-        return c.isDigit() || QStringLiteral(".,-+E").contains(c);
-    });
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); }) &&
+           std::all_of(text.begin(), text.end(),
+                       [](QChar c) { return c.isDigit() || QStringLiteral(".,-+Ex").contains(c); });
 }
 
 class Layout {
@@ -123,7 +124,8 @@ private:
 
     // Columns as wide as their texts need, shrunk in proportion to their excess over an
     // equal share when the page is too narrow, widened in proportion when it is wider.
-    std::vector<double> ColumnWidths(const ReportTable& table) const {
+    std::vector<double> ColumnWidths(const ReportTable& table, NoteFont cells,
+                                     NoteFont header) const {
         const std::size_t count = table.header.size();
         const double padding = 2 * kCellPaddingMm * mm_;
         std::vector<double> natural(count, 0);
@@ -132,9 +134,9 @@ private:
                 natural[c] = std::max(natural[c], NaturalWidth(Text(row[c]), font) + padding);
             }
         };
-        widen(table.header, NoteFont::TableHeader);
+        widen(table.header, header);
         for (const auto& row : table.rows) {
-            widen(row, NoteFont::Table);
+            widen(row, cells);
         }
         const double total = std::accumulate(natural.begin(), natural.end(), 0.0);
         if (total <= width_) {
@@ -187,27 +189,30 @@ private:
         if (table.header.empty()) {
             return;
         }
-        const std::vector<double> widths = ColumnWidths(table);
-        const double headerHeight = RowHeight(table.header, widths, NoteFont::TableHeader);
+        const bool wide = table.header.size() > kWideTableColumns;
+        const NoteFont cells = wide ? NoteFont::WideTable : NoteFont::Table;
+        const NoteFont header = wide ? NoteFont::WideTableHeader : NoteFont::TableHeader;
+        const std::vector<double> widths = ColumnWidths(table, cells, header);
+        const double headerHeight = RowHeight(table.header, widths, header);
         y_ += kParagraphGapMm * mm_;
         // A table starts on a page where its header and first two rows fit together.
         double opening = headerHeight;
         for (std::size_t r = 0; r < std::min<std::size_t>(2, table.rows.size()); ++r) {
-            opening += RowHeight(table.rows[r], widths, NoteFont::Table);
+            opening += RowHeight(table.rows[r], widths, cells);
         }
         Reserve(opening);
         bool headerOnPage = false;
         for (const auto& row : table.rows) {
-            const double height = RowHeight(row, widths, NoteFont::Table);
+            const double height = RowHeight(row, widths, cells);
             if (y_ + (headerOnPage ? 0 : headerHeight) + height > bottom_) {
                 NewPage();
                 headerOnPage = false;
             }
             if (!headerOnPage) {
-                PlaceRow(table.header, widths, NoteFont::TableHeader, headerHeight, true);
+                PlaceRow(table.header, widths, header, headerHeight, true);
                 headerOnPage = true;
             }
-            PlaceRow(row, widths, NoteFont::Table, height, false);
+            PlaceRow(row, widths, cells, height, false);
         }
     }
 
@@ -267,6 +272,13 @@ QFont NoteFontOf(NoteFont font) {
         break;
     case NoteFont::TableHeader:
         chosen.setPointSizeF(10);
+        chosen.setBold(true);
+        break;
+    case NoteFont::WideTable:
+        chosen.setPointSizeF(7.5);
+        break;
+    case NoteFont::WideTableHeader:
+        chosen.setPointSizeF(7.5);
         chosen.setBold(true);
         break;
     case NoteFont::Margin:

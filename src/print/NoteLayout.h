@@ -16,7 +16,19 @@ class QPainter;
 
 namespace flowsizer {
 
-enum class NoteFont { Title, Subtitle, Heading, Body, Formula, Error, Table, TableHeader, Margin };
+enum class NoteFont {
+    Title,
+    Subtitle,
+    Heading,
+    Body,
+    Formula,
+    Error,
+    Table,
+    TableHeader,
+    WideTable, // a table of many columns
+    WideTableHeader,
+    Margin
+};
 
 // One text placed on a page, optionally in a ruled (and shaded) cell.
 struct PlacedText {
