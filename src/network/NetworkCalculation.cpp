@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <numeric>
 
 namespace flowsizer {
@@ -52,9 +53,10 @@ std::optional<std::vector<SectionInputs>> ReadInputs(const NetworkProject& proje
     return inputs;
 }
 
-void Hydraulics(const NetworkProject& project, const NetworkSection& section,
-                const SectionInputs& inputs, const NetworkCatalogues& catalogues, double rho,
-                SectionResult& result) {
+// The size (chosen from a catalogue for "auto"), the area and the equivalent diameter.
+void Geometry(const NetworkProject& project, const NetworkSection& section,
+              const SectionInputs& inputs, const NetworkCatalogues& catalogues, double rho,
+              SectionResult& result) {
     result.id = section.id;
     result.next = section.next;
     result.shape = section.shape;
@@ -74,6 +76,14 @@ void Hydraulics(const NetworkProject& project, const NetworkSection& section,
     result.b = sides.b;
     result.F = round ? RoundArea(sides.a) : RectangularArea(sides.a, sides.b);
     result.De = round ? sides.a : RectangularEquivalentDiameter(sides.a, sides.b);
+}
+
+SectionStream StreamOf(const SectionResult& result) {
+    const bool round = result.shape == SectionShape::Round;
+    return {result.Q, result.F, round ? result.a : std::sqrt(4 * result.F / std::numbers::pi)};
+}
+
+void Losses(const SectionInputs& inputs, double sumKms, double rho, SectionResult& result) {
     const TDuctFlow flow = DuctFlow(result.Q, result.F, result.De, inputs.material.Roughness, rho);
     result.V = flow.V;
     result.Re = flow.Re;
@@ -81,11 +91,11 @@ void Hydraulics(const NetworkProject& project, const NetworkSection& section,
     result.R = flow.R;
     result.Pd = flow.Pd;
     result.L = inputs.length;
-    result.sumKms = inputs.kms;
+    result.sumKms = sumKms;
     result.Pdop = inputs.pdop;
     result.Rl = flow.R * inputs.length;
-    result.Z = flow.Pd * inputs.kms;
-    result.dP = TotalLoss(flow, inputs.kms, inputs.length, inputs.pdop);
+    result.Z = flow.Pd * sumKms;
+    result.dP = TotalLoss(flow, sumKms, inputs.length, inputs.pdop);
 }
 
 // The upstream section with the largest crit; the lower id on a tie (the list is by id).
@@ -186,21 +196,44 @@ NetworkResult CalculateNetwork(const NetworkProject& project, const NetworkCatal
     network.rho = AirDensity(project.air.t, project.air.p);
     const std::size_t count = project.sections.size();
     std::vector<SectionResult> results(count);
-    std::vector<std::optional<std::size_t>> references(count);
+    std::vector<std::optional<std::size_t>> downstream(count);
     // From the far ends towards the root: every upstream section is done before its own.
     for (auto it = tree->rootFirst.rbegin(); it != tree->rootFirst.rend(); ++it) {
         const std::size_t i = *it;
-        const auto& upstream = tree->upstream[i];
         SectionResult& result = results[i];
         result.Q = (*inputs)[i].flow.value_or(0);
-        if (!(*inputs)[i].flow) {
-            for (const std::size_t u : upstream) {
+        for (const std::size_t u : tree->upstream[i]) {
+            downstream[u] = i;
+            if (!(*inputs)[i].flow) {
                 result.Q += results[u].Q;
             }
         }
-        Hydraulics(project, project.sections[i], (*inputs)[i], catalogues, network.rho, result);
-        references[i] = Reference(upstream, results);
+        Geometry(project, project.sections[i], (*inputs)[i], catalogues, network.rho, result);
+    }
+
+    // The fittings of a section may take their flow from the section downstream.
+    std::vector<std::optional<std::size_t>> references(count);
+    bool fittingsValid = true;
+    for (auto it = tree->rootFirst.rbegin(); it != tree->rootFirst.rend(); ++it) {
+        const std::size_t i = *it;
+        SectionResult& result = results[i];
+        const SectionInputs& in = (*inputs)[i];
+        double sumKms = in.kms;
+        try {
+            sumKms += SectionFittingsZeta(
+                in.fittings, StreamOf(result),
+                downstream[i] ? std::optional(StreamOf(results[*downstream[i]])) : std::nullopt);
+        } catch (const fittings::FittingError& error) {
+            network.issues.push_back(
+                {result.id, "Участок " + std::to_string(result.id) + ": " + error.what()});
+            fittingsValid = false;
+        }
+        Losses(in, sumKms, network.rho, result);
+        references[i] = Reference(tree->upstream[i], results);
         result.crit = result.dP + (references[i] ? results[*references[i]].crit : 0);
+    }
+    if (!fittingsValid) {
+        return network;
     }
 
     for (std::size_t i = tree->root;;) {

@@ -105,6 +105,11 @@ std::optional<SectionInputs> ReadSectionInputs(const NetworkProject& project,
     inputs.length = length.value_or(0);
     inputs.kms = reader.Evaluate(section.kms, "ΣКМС").value_or(0);
     inputs.pdop = reader.Evaluate(section.pdop, "Pдоп").value_or(0);
+    try {
+        inputs.fittings = ReadSectionFittings(section.fittings);
+    } catch (const fittings::FittingError& error) {
+        reader.Report(error.what());
+    }
 
     ReadSize(reader, project, section, catalogues, inputs);
 

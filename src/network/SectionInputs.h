@@ -2,6 +2,7 @@
 #pragma once
 
 #include "NetworkCalculation.h"
+#include "SectionFittings.h"
 #include "SectionSize.h"
 
 #include "hydraulics/DuctMaterials.h"
@@ -14,7 +15,8 @@ namespace flowsizer {
 struct SectionInputs {
     std::optional<double> flow; // m³/h; none: the sum of the upstream sections
     double length = 0;
-    double kms = 0;
+    double kms = 0;                       // the typed sum, without the fittings
+    std::vector<SectionFitting> fittings; // their ζ joins kms once the flows are known
     double pdop = 0;
     std::optional<SectionSides> sides; // none for "auto"
     TDuctMaterial material;

@@ -29,7 +29,7 @@ const std::string kSparseWithUnknownKeys = R"({"format": "flowsizer-network", "v
  "sections": [
   {"id": 2, "next": 1, "flow": "1,5*1000", "length": "2,5", "shape": "rect", "size": "250x200",
    "material": 2, "kms": "0", "pdop": "0", "maxVelocity": 3.5, "color": "red",
-   "fittings": [{"kind": "elbow", "angle": 90, "params": {"r": 1.5}}]},
+   "fittings": [{"code": "elbow.round", "parameters": {"angle": 90, "rd": 1.5}, "mark": "A1"}]},
   {"id": 1, "next": null, "flow": "", "length": "1", "shape": "round", "size": "auto",
    "material": 0, "kms": "0,5", "pdop": "0"}]})";
 

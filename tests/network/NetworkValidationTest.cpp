@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +23,11 @@ NetworkProject BaseProject() {
         Section(3, 1, "600", "4", kRect, "200x150", "0.8"),
     };
     return project;
+}
+
+// Sets the fittings of the section at `index` (0 is the root, 2 the rectangular branch).
+std::function<void(NetworkProject&)> Fittings(std::size_t index, nlohmann::ordered_json list) {
+    return [index, list](NetworkProject& p) { p.sections[index].fittings = list; };
 }
 
 struct BrokenCase {
@@ -89,6 +96,43 @@ const std::vector<BrokenCase>& BrokenCases() {
          "материал 5 неизвестен"},
         {"auto without a catalogue", [](NetworkProject& p) { p.sections[1].size = "auto"; }, 2,
          "каталог RoundDuct.txt пуст"},
+        {"fittings not a list", Fittings(2, {{"code", "exit.free"}}), 3,
+         "«fittings» должен быть массивом"},
+        {"fitting not an object", Fittings(2, {5}), 3, "местное сопротивление 1: ожидается объект"},
+        {"fitting without a code", Fittings(2, {{{"count", 1}}}), 3, "не задан код вида «code»"},
+        {"unknown fitting code", Fittings(2, {{{"code", "exit.free"}}, {{"code", "elbow.square"}}}),
+         3, "местное сопротивление 2: неизвестный вид «elbow.square»"},
+        {"parameters not an object",
+         Fittings(2, {{{"code", "elbow.round"}, {"parameters", {90, 1}}}}), 3,
+         "«parameters» должен быть объектом"},
+        {"parameter not a number",
+         Fittings(2, {{{"code", "elbow.round"}, {"parameters", {{"angle", "90"}, {"rd", 1}}}}}), 3,
+         "elbow.round: параметр angle = \"90\", а нужно число"},
+        {"parameter out of range",
+         Fittings(2, {{{"code", "elbow.round"}, {"parameters", {{"angle", 200}, {"rd", 1}}}}}), 3,
+         "параметр angle = 200 вне диапазона"},
+        {"parameter missing",
+         Fittings(2, {{{"code", "elbow.round"}, {"parameters", {{"angle", 90}}}}}), 3,
+         "elbow.round: не задан параметр rd"},
+        {"parameter unknown",
+         Fittings(1, {{{"code", "exit.free"}, {"parameters", {{"angle", 90}}}}}), 2,
+         "exit.free: неизвестный параметр angle"},
+        {"count zero", Fittings(1, {{{"code", "exit.free"}, {"count", 0}}}), 2,
+         "«count» = 0, а нужно целое число больше 0"},
+        {"count not whole", Fittings(1, {{{"code", "exit.free"}, {"count", 1.5}}}), 2,
+         "«count» = 1.5"},
+        {"count beyond any int",
+         Fittings(1,
+                  {{{"code", "exit.free"}, {"count", std::numeric_limits<std::uint64_t>::max()}}}),
+         2, "«count» = 18446744073709551615"},
+        {"tee on the root",
+         Fittings(0, {{{"code", "tee.supply.run"}, {"parameters", {{"qb", 100}, {"db", 100}}}}}), 1,
+         "у корневого участка нет следующего, откуда тройник берёт qc и dc"},
+        // Known only once the flow downstream is: 2000 m³/h into a root of 1600.
+        {"tee branch above the flow downstream",
+         Fittings(1,
+                  {{{"code", "tee.supply.branch"}, {"parameters", {{"qb", 2000}, {"db", 250}}}}}),
+         2, "местное сопротивление 1: Тройник: расход ответвления qb больше общего расхода qc"},
     };
     return cases;
 }
