@@ -1,5 +1,7 @@
-// The orifice formula and its inverse by bisection.
+// The diaphragm that closes a branch's gap: the orifice formula inverted by bisection.
 #include "Diaphragm.h"
+
+#include "fittings/Diaphragm.h"
 
 #include <cmath>
 
@@ -10,19 +12,13 @@ constexpr double kRatioTolerance = 1e-12;
 
 } // namespace
 
-double OrificeZeta(double openingRatio) {
-    const double closed = 1 - openingRatio;
-    const double loss = closed + 0.707 * std::pow(closed, 0.375);
-    return loss * loss / (openingRatio * openingRatio);
-}
-
 double OrificeOpeningRatio(double zeta) {
-    // The coefficient falls monotonically, so bisection keeps the root between the bounds.
+    // The coefficient falls from infinity near 0 to 0 at 1: bisection keeps the root inside.
     double open = 1;   // coefficient 0, never above zeta
     double closed = 0; // coefficient infinite
     while (open - closed > kRatioTolerance) {
         const double middle = closed + (open - closed) / 2;
-        if (OrificeZeta(middle) > zeta) {
+        if (fittings::DiaphragmZeta(middle) > zeta) {
             closed = middle;
         } else {
             open = middle;

@@ -5,11 +5,8 @@
 
 namespace flowsizer {
 
-// Loss coefficient of an orifice with the opening ratio f = F0 / F, on the duct velocity:
-// ((1 − f) + 0.707 · (1 − f)^0.375)² / f². Falls from infinity near 0 to 0 at 1.
-double OrificeZeta(double openingRatio);
-
-// The opening ratio in (0, 1] whose coefficient is `zeta` (≥ 0), to within 1e-12.
+// The opening ratio f = F0 / F in (0, 1] whose coefficient (the fittings' diaphragm, on the
+// duct velocity) is `zeta` (≥ 0), to within 1e-12.
 double OrificeOpeningRatio(double zeta);
 
 struct Diaphragm {

@@ -16,6 +16,7 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, TypedAndOrificeZeta,
     testing::Values(ZetaCase{"diaphragm", {{"f", 0.5}}, 4.3695340815808175},
                     ZetaCase{"diaphragm", {{"f", 0.25}}, 30.67823351108971},
+                    ZetaCase{"diaphragm", {{"f", 0.1}}, 249.517068988872},
                     ZetaCase{"diaphragm", {{"f", 0.05}}, 1080.4774229661862},
                     ZetaCase{"diaphragm", {{"f", 1}}, 0},
                     ZetaCase{"diaphragm", {{"d0", 150}, {"d", 200}}, 2.8887591046550734},

@@ -1,5 +1,7 @@
-// The orifice coefficient and its inverse.
+// The orifice coefficient inverted, and the diaphragm sized from it.
 #include "network/Diaphragm.h"
+
+#include "fittings/Diaphragm.h"
 
 #include <gtest/gtest.h>
 
@@ -8,25 +10,9 @@
 namespace flowsizer {
 namespace {
 
-TEST(OrificeZeta, KnownOpenings) {
-    struct Case {
-        double f;
-        double zeta; // ((1 − f) + 0.707·(1 − f)^0.375)² / f², by hand
-    };
-    const Case cases[] = {
-        {1.0, 0.0},
-        {0.5, 4.3695340815808175},
-        {0.25, 30.67823351108971},
-        {0.1, 249.517068988872},
-    };
-    for (const Case& c : cases) {
-        EXPECT_NEAR(OrificeZeta(c.f), c.zeta, c.zeta * 1e-13) << "f = " << c.f;
-    }
-}
-
 TEST(OrificeOpeningRatio, InvertsTheCoefficientToTwelveDigits) {
     for (const double f : {0.001, 0.02, 0.3, 0.75, 0.999}) {
-        EXPECT_NEAR(OrificeOpeningRatio(OrificeZeta(f)), f, 1e-12) << "f = " << f;
+        EXPECT_NEAR(OrificeOpeningRatio(fittings::DiaphragmZeta(f)), f, 1e-12) << "f = " << f;
     }
     EXPECT_NEAR(OrificeOpeningRatio(10.0), 0.3820587332711899, 1e-12);
     EXPECT_NEAR(OrificeOpeningRatio(0.0), 1.0, 1e-12);
