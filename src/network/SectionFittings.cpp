@@ -78,7 +78,7 @@ fittings::ParameterValues Completed(const SectionFitting& fitting,
     }
     if (!downstream) {
         throw FittingError(std::string(fitting.kind->code) +
-                           ": у корневого участка нет следующего, откуда тройник берёт qc и dc");
+                           ": у участка нет следующего, откуда тройник взял бы qc и dc");
     }
     fittings::ParameterValues values = fitting.values;
     values.try_emplace("qc", downstream->flow);

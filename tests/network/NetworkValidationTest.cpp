@@ -127,7 +127,7 @@ const std::vector<BrokenCase>& BrokenCases() {
          2, "«count» = 18446744073709551615"},
         {"tee on the root",
          Fittings(0, {{{"code", "tee.supply.run"}, {"parameters", {{"qb", 100}, {"db", 100}}}}}), 1,
-         "у корневого участка нет следующего, откуда тройник берёт qc и dc"},
+         "у участка нет следующего, откуда тройник взял бы qc и dc"},
         // Known only once the flow downstream is: 2000 m³/h into a root of 1600.
         {"tee branch above the flow downstream",
          Fittings(1,
