@@ -24,6 +24,15 @@ bool HasCyrillic(const QString& text) {
     return false;
 }
 
+// Removes the translators the test installs, so later tests in this process see Qt's texts
+// untranslated again.
+struct ApplicationTranslatorsRemoved {
+    ~ApplicationTranslatorsRemoved() {
+        qDeleteAll(
+            QCoreApplication::instance()->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly));
+    }
+};
+
 TEST(QtTranslationsTest, LineEditContextMenuInRussian) {
     const QLocale russian(QLocale::Russian, QLocale::Russia);
     QTranslator probe;
@@ -31,6 +40,7 @@ TEST(QtTranslationsTest, LineEditContextMenuInRussian) {
                     QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         GTEST_SKIP() << "Qt's Russian translations are not installed (qt6-translations-l10n)";
     }
+    const ApplicationTranslatorsRemoved removed;
     ASSERT_TRUE(InstallQtTranslations(russian));
     QLineEdit edit;
     const std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
