@@ -1,5 +1,7 @@
 // Recalculation of generated networks: a tree of three branches per junction, flows given
 // at the far ends as expressions, every fourth size chosen from a catalogue.
+#include "GeneratedNetwork.h"
+
 #include "network/NetworkCalculation.h"
 
 #include <benchmark/benchmark.h>
@@ -8,31 +10,6 @@
 
 namespace flowsizer {
 namespace {
-
-NetworkProject GeneratedNetwork(int count) {
-    NetworkProject project;
-    project.autosize.maxR = 2;
-    for (int i = 0; i < count; ++i) {
-        NetworkSection section;
-        section.id = i + 1;
-        if (i > 0) {
-            section.next = (i - 1) / 3 + 1;
-        }
-        const bool leaf = 3 * i + 1 >= count;
-        section.flow = leaf ? std::to_string(100 + (i % 7) * 50) + "*1.1" : "";
-        section.length = std::to_string(2 + i % 5) + "+0.5";
-        section.shape = i % 2 == 0 ? SectionShape::Round : SectionShape::Rect;
-        if (i % 4 == 3) {
-            section.size = "auto";
-        } else {
-            section.size = section.shape == SectionShape::Round ? "400" : "400x300";
-        }
-        section.kms = "0.3+" + std::to_string(i % 3) + "*0.2";
-        section.pdop = "0";
-        project.sections.push_back(std::move(section));
-    }
-    return project;
-}
 
 NetworkCatalogues Catalogues() {
     NetworkCatalogues catalogues;

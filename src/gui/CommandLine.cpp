@@ -57,7 +57,15 @@ WindowCommandLine ParseWindowCommandLine(const QStringList& arguments) {
         QStringLiteral("Read and write the settings in FILE instead of settings.ini beside the "
                        "program or in the per-user configuration folder."),
         QStringLiteral("FILE"));
-    parser.addOptions({help, version, dir, settings});
+    const QCommandLineOption network(
+        QStringLiteral("network"),
+        QStringLiteral("Open the network project FILE in the window «Расчёт по участкам»; "
+                       "a FILE.fsnet given alone does the same."),
+        QStringLiteral("FILE"));
+    parser.addOptions({help, version, dir, settings, network});
+    parser.addPositionalArgument(QStringLiteral("FILE.fsnet"),
+                                 QStringLiteral("A network project to open."),
+                                 QStringLiteral("[FILE.fsnet]"));
     AddQtOptions(parser);
 
     WindowCommandLine result;
@@ -70,10 +78,16 @@ WindowCommandLine ParseWindowCommandLine(const QStringList& arguments) {
         result.exit = CommandLineExit{0, false, text.toStdString()};
     } else if (parser.isSet(version)) {
         result.exit = CommandLineExit{0, false, "flowsizer " FLOWSIZER_VERSION "\n"};
-    } else if (!parser.positionalArguments().isEmpty()) {
-        result.exit =
-            UsageError("Unexpected argument '" + parser.positionalArguments().front() + "'.");
+    } else if (const QStringList files = parser.positionalArguments();
+               files.size() > 1 || (files.size() == 1 && parser.isSet(network)) ||
+               (files.size() == 1 && !files.front().endsWith(".fsnet", Qt::CaseInsensitive))) {
+        result.exit = UsageError("Unexpected argument '" + files.back() + "'.");
     } else {
+        if (parser.isSet(network)) {
+            result.networkFile = parser.value(network).toStdString();
+        } else if (files.size() == 1) {
+            result.networkFile = files.front().toStdString();
+        }
         if (parser.isSet(dir)) {
             result.catalogueFolder = parser.value(dir).toStdString();
         }

@@ -20,6 +20,8 @@ struct CommandLineExit {
 struct WindowCommandLine {
     std::optional<std::filesystem::path> catalogueFolder; // --dir
     std::optional<std::filesystem::path> settingsFile;    // --settings
+    // FILE.fsnet or --network FILE: the network window opens it instead of the main window.
+    std::optional<std::filesystem::path> networkFile;
     std::optional<CommandLineExit> exit;
 };
 

@@ -10,6 +10,7 @@
 #include "LinkLabel.h"
 #include "MainFormLayout.h"
 #include "MessageBoxes.h"
+#include "NetworkWindow.h"
 #include "Pictures.h"
 #include "RadioGroup.h"
 #include "ResultsActions.h"
@@ -164,6 +165,15 @@ void TmainForm::ConnectControls() {
     connect(findChild<LinkLabel*>("lbl_About"), &LinkLabel::clicked, this,
             &TmainForm::lbl_AboutClick);
     new FittingsPickerButton(*findChild<QLineEdit*>("KMSLe"), *logic_);
+    connect(findChild<QPushButton*>("NetworkBtn"), &QPushButton::clicked, this,
+            [this] { OpenNetworkWindow(); });
+}
+
+NetworkWindow* TmainForm::OpenNetworkWindow() {
+    const FormPaths& paths = logic_->GetForm().Paths();
+    auto* window = new NetworkWindow(paths.catalogueFolder, paths.settingsFile, this);
+    window->show();
+    return window;
 }
 
 void TmainForm::ConnectChart() {
@@ -198,6 +208,13 @@ void TmainForm::lbl_AboutClick() {
 }
 
 void TmainForm::closeEvent(QCloseEvent* event) {
+    // Each network window asks about its own unsaved project first.
+    for (NetworkWindow* window : findChildren<NetworkWindow*>()) {
+        if (!window->close()) {
+            event->ignore();
+            return;
+        }
+    }
     bool mayClose = false;
     Safely(this, [&] { mayClose = logic_->Close(); });
     if (!mayClose) {

@@ -12,6 +12,7 @@ namespace flowsizer {
 class Controls;
 class FieldKeyFilter;
 class MainFormLogic;
+class NetworkWindow;
 class TAboutForm;
 class TrayIcon;
 class ViewGeometry;
@@ -29,6 +30,8 @@ public:
     Controls& Widgets();
     // The window that "О программе..." opens.
     void SetAboutForm(TAboutForm* aboutForm) { aboutForm_ = aboutForm; }
+    // «Расчёт сети…»: a new window «Расчёт по участкам» with a new project.
+    NetworkWindow* OpenNetworkWindow();
 
 signals:
     // The window closed; the program ends.

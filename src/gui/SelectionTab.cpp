@@ -49,6 +49,9 @@ void AddResults(QWidget* tab) {
         tab);
     picture->setObjectName("img_1");
     picture->setGeometry(2, 414, 117, 99);
+
+    MakeButton(tab, "NetworkBtn", "Расчёт сети…", {328, 486, 125, 27})
+        ->setToolTip("Расчёт по участкам: сеть воздуховодов в отдельном окне");
 }
 
 } // namespace

@@ -74,6 +74,7 @@ void ViewGeometry::ShowExpertLayout(bool expert) {
 
     QWidget& findButton = Named("FindSizesBtn");
     findButton.move(findButton.x(), layout.findButtonTop);
+    Named("NetworkBtn").setVisible(expert);
     QWidget& expertBox = Named("UproschCb");
     expertBox.move(expertBox.x(), layout.expertBoxTop);
 

@@ -3,6 +3,7 @@
 #include "CommandLine.h"
 #include "MainForm.h"
 #include "MessageBoxes.h"
+#include "NetworkWindow.h"
 #include "QtTranslations.h"
 
 #include "app/FilePlaces.h"
@@ -56,7 +57,15 @@ int main(int argc, char* argv[]) {
         flowsizer::SystemFilePlaces(QCoreApplication::applicationDirPath().toStdString());
     places.settingsFile = commandLine.settingsFile;
     places.catalogueFolder = commandLine.catalogueFolder;
-    flowsizer::TmainForm mainForm(flowsizer::ResolveFormPaths(places));
+    const flowsizer::FormPaths paths = flowsizer::ResolveFormPaths(places);
+    if (commandLine.networkFile) {
+        // Deletes itself when closed, the last window, which ends the program.
+        auto* network = new flowsizer::NetworkWindow(paths.catalogueFolder, paths.settingsFile);
+        network->Logic().Open(*commandLine.networkFile);
+        network->show();
+        return QApplication::exec();
+    }
+    flowsizer::TmainForm mainForm(paths);
     auto* aboutForm = new flowsizer::TAboutForm(&mainForm);
     mainForm.SetAboutForm(aboutForm);
     QObject::connect(&mainForm, &flowsizer::TmainForm::closed, &application,

@@ -40,7 +40,13 @@ INSTANTIATE_TEST_SUITE_P(
             "UnknownOption", {"--bogus"}, 2, true, "^flowsizer: Unknown option 'bogus'\\..*--help"},
         ExitCase{"MissingValue", {"--dir"}, 2, true, "^flowsizer: Missing value after '--dir'"},
         ExitCase{
-            "PositionalArgument", {"extra"}, 2, true, "^flowsizer: Unexpected argument 'extra'"}),
+            "PositionalArgument", {"extra"}, 2, true, "^flowsizer: Unexpected argument 'extra'"},
+        ExitCase{"TwoProjects", {"a.fsnet", "b.fsnet"}, 2, true, "Unexpected argument 'b.fsnet'"},
+        ExitCase{"ProjectAndNetworkOption",
+                 {"--network", "a.fsnet", "b.fsnet"},
+                 2,
+                 true,
+                 "Unexpected argument 'b.fsnet'"}),
     [](const testing::TestParamInfo<ExitCase>& info) { return info.param.name; });
 
 TEST(CommandLineTest, HelpLeavesQtsOptionsOut) {
@@ -61,6 +67,16 @@ TEST(CommandLineTest, FileOptionsAndQtOptions) {
     EXPECT_FALSE(both.exit);
     EXPECT_EQ(both.catalogueFolder, std::filesystem::path("/tmp/сортамент"));
     EXPECT_EQ(both.settingsFile, std::filesystem::path("/tmp/s.ini"));
+    EXPECT_FALSE(both.networkFile);
+}
+
+TEST(CommandLineTest, ANetworkProjectAloneOrByOption) {
+    EXPECT_EQ(ParseWindowCommandLine({"flowsizer", "/tmp/сеть.FSNET"}).networkFile,
+              std::filesystem::path("/tmp/сеть.FSNET"));
+    const WindowCommandLine option =
+        ParseWindowCommandLine({"flowsizer", "--network", "project.json", "--dir", "/tmp"});
+    EXPECT_FALSE(option.exit);
+    EXPECT_EQ(option.networkFile, std::filesystem::path("project.json"));
 }
 
 } // namespace

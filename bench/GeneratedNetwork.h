@@ -1,0 +1,36 @@
+// Generated networks for the benchmarks: a tree of three branches per junction, flows given
+// at the far ends as expressions, every fourth size chosen from a catalogue.
+#pragma once
+
+#include "network/NetworkProject.h"
+
+#include <string>
+
+namespace flowsizer {
+
+inline NetworkProject GeneratedNetwork(int count) {
+    NetworkProject project;
+    project.autosize.maxR = 2;
+    for (int i = 0; i < count; ++i) {
+        NetworkSection section;
+        section.id = i + 1;
+        if (i > 0) {
+            section.next = (i - 1) / 3 + 1;
+        }
+        const bool leaf = 3 * i + 1 >= count;
+        section.flow = leaf ? std::to_string(100 + (i % 7) * 50) + "*1.1" : "";
+        section.length = std::to_string(2 + i % 5) + "+0.5";
+        section.shape = i % 2 == 0 ? SectionShape::Round : SectionShape::Rect;
+        if (i % 4 == 3) {
+            section.size = "auto";
+        } else {
+            section.size = section.shape == SectionShape::Round ? "400" : "400x300";
+        }
+        section.kms = "0.3+" + std::to_string(i % 3) + "*0.2";
+        section.pdop = "0";
+        project.sections.push_back(std::move(section));
+    }
+    return project;
+}
+
+} // namespace flowsizer

@@ -1,0 +1,308 @@
+// The network window's widgets, menus and dialogs, each forwarding to the logic.
+#include "NetworkWindow.h"
+
+#include "MessageBoxes.h"
+#include "Pictures.h"
+
+#include "app/NetworkWindowPlacement.h"
+#include "platform/Errors.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTableView>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace flowsizer {
+namespace {
+
+constexpr int kDefaultWidth = 1100;
+constexpr int kDefaultHeight = 520;
+constexpr const char* kFilter = "Проекты сети (*.fsnet)";
+
+QString ToQt(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
+NetworkWindow::NetworkWindow(std::filesystem::path catalogueFolder,
+                             std::filesystem::path settingsFile, QWidget* parent)
+    : QMainWindow(parent), settingsFile_(std::move(settingsFile)) {
+    setObjectName(QString::fromLatin1(NetworkControlName(NetworkControl::NetworkForm).data()));
+    setWindowFlag(Qt::Window);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowIcon(ApplicationIcon());
+    BuildCentre();
+    BuildMenus();
+    logic_ = std::make_unique<NetworkWindowLogic>(*this, std::move(catalogueFolder));
+    model_->SetLogic(*logic_);
+    RestorePlacement();
+}
+
+NetworkWindow::~NetworkWindow() {
+    // The widgets outlive the logic by a moment: they must not read it any more.
+    model_->ForgetLogic();
+}
+
+void NetworkWindow::BuildCentre() {
+    auto* centre = new QWidget(this);
+    auto* layout = new QVBoxLayout(centre);
+    model_ = new NetworkTableModel(this);
+    model_->SetButtonFace(palette().color(QPalette::Button));
+    table_ = new QTableView(centre);
+    table_->setObjectName(
+        QString::fromLatin1(NetworkControlName(NetworkControl::SectionsGrid).data()));
+    table_->setModel(model_);
+    table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    table_->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
+    table_->horizontalHeader()->setMinimumSectionSize(40);
+    layout->addWidget(table_, 1);
+    summary_ = new QLabel(centre);
+    summary_->setObjectName(
+        QString::fromLatin1(NetworkControlName(NetworkControl::SummaryLabel).data()));
+    summary_->setWordWrap(true);
+    summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(summary_);
+    setCentralWidget(centre);
+
+    status_ = new QLabel(this);
+    status_->setObjectName(
+        QString::fromLatin1(NetworkControlName(NetworkControl::StatusLabel).data()));
+    statusBar()->addWidget(status_, 1);
+
+    connect(model_, &NetworkTableModel::cellEdited, this,
+            [this](int row, int column, const QString& text) {
+                Safely(this, [&] { logic_->EditCell(row, column, text.toStdString()); });
+            });
+    connect(table_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) {
+                if (logic_ && current.isValid()) {
+                    logic_->SetCurrentCell(current.row(), current.column());
+                }
+            });
+}
+
+void NetworkWindow::BuildMenus() {
+    const auto add = [this](QMenu* menu, const QString& text, QKeySequence keys, auto slot) {
+        QAction* action = menu->addAction(text);
+        action->setShortcut(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, [this, slot] { Safely(this, slot); });
+        return action;
+    };
+    QMenu* file = menuBar()->addMenu("&Файл");
+    add(file, "&Новый", QKeySequence::New, [this] { logic_->New(); });
+    add(file, "&Открыть…", QKeySequence::Open, [this] { logic_->OpenChosen(); });
+    add(file, "&Сохранить", QKeySequence::Save, [this] { logic_->Save(); });
+    add(file, "Сохранить &как…", QKeySequence::SaveAs, [this] { logic_->SaveAs(); });
+    file->addSeparator();
+    add(file, "Экспорт в &CSV…", {}, [this] { ExportCsv(); });
+    file->addSeparator();
+    add(file, "&Закрыть", QKeySequence::Close, [this] { close(); });
+
+    QMenu* edit = menuBar()->addMenu("&Правка");
+    undo_ = add(edit, "&Отменить", QKeySequence::Undo, [this] { logic_->Undo(); });
+    undo_->setObjectName(
+        QString::fromLatin1(NetworkControlName(NetworkControl::UndoAction).data()));
+    redo_ = add(edit, "&Повторить", QKeySequence::Redo, [this] { logic_->Redo(); });
+    redo_->setObjectName(
+        QString::fromLatin1(NetworkControlName(NetworkControl::RedoAction).data()));
+    edit->addSeparator();
+    add(edit, "&Копировать строки", QKeySequence::Copy, [this] { CopyRows(); });
+    add(edit, "&Вставить", QKeySequence::Paste, [this] { PasteRows(); });
+    edit->addSeparator();
+    QMenu* rows = menuBar()->addMenu("&Строки");
+    add(rows, "&Добавить строку", QKeySequence(Qt::CTRL | Qt::Key_Return),
+        [this] { logic_->AddRow(); });
+    add(rows, "&Вставить строку", QKeySequence(Qt::CTRL | Qt::Key_Insert),
+        [this] { logic_->InsertRow(SelectedRows().first); });
+    add(rows, "&Удалить строки", QKeySequence(Qt::CTRL | Qt::Key_Delete), [this] {
+        const auto [first, count] = SelectedRows();
+        logic_->DeleteRows(first, count);
+    });
+    add(rows, "Строку в&верх", QKeySequence(Qt::ALT | Qt::Key_Up), [this] {
+        const int row = SelectedRows().first;
+        logic_->MoveRow(row, row - 1);
+    });
+    add(rows, "Строку в&низ", QKeySequence(Qt::ALT | Qt::Key_Down), [this] {
+        const int row = SelectedRows().first;
+        logic_->MoveRow(row, row + 1);
+    });
+    add(rows, "&Перенумеровать", {}, [this] { logic_->Renumber(); });
+
+    QMenu* calculation = menuBar()->addMenu("&Расчёт");
+    QAction* sizes = add(calculation, "Подобрать &размеры", QKeySequence(Qt::Key_F9),
+                         [this] { logic_->ChooseSizes(); });
+    QToolBar* tools = addToolBar("Расчёт");
+    tools->setObjectName("NetworkTools");
+    tools->setMovable(false);
+    tools->addAction(sizes);
+}
+
+void NetworkWindow::SetText(NetworkControl control, const std::string& text) {
+    switch (control) {
+    case NetworkControl::NetworkForm:
+        setWindowTitle(ToQt(text));
+        break;
+    case NetworkControl::StatusLabel:
+        status_->setText(ToQt(text));
+        status_->setToolTip(ToQt(text));
+        break;
+    case NetworkControl::SummaryLabel:
+        summary_->setText(ToQt(text));
+        break;
+    default:
+        break;
+    }
+}
+
+void NetworkWindow::SetEnabled(NetworkControl control, bool enabled) {
+    if (control == NetworkControl::UndoAction) {
+        undo_->setEnabled(enabled);
+    } else if (control == NetworkControl::RedoAction) {
+        redo_->setEnabled(enabled);
+    }
+}
+
+void NetworkWindow::GridChanged(bool rowsChanged) {
+    const QModelIndex current = table_->currentIndex();
+    model_->Refresh(rowsChanged);
+    if (rowsChanged && logic_ && logic_->RowCount() > 0) {
+        const int row = std::clamp(logic_->CurrentRow(), 0, logic_->RowCount() - 1);
+        table_->setCurrentIndex(model_->index(row, std::max(current.column(), 0)));
+    }
+}
+
+void NetworkWindow::ShowMessage(const std::string& caption, const std::string& text) {
+    ShowMessageBox(this, caption, text);
+}
+
+void NetworkWindow::ShowError(const std::string& message) {
+    ShowErrorBox(this, message);
+}
+
+Answer NetworkWindow::Ask(const std::string& question) {
+    return AskQuestion(this, question);
+}
+
+std::optional<std::filesystem::path> NetworkWindow::ChooseFile(FileChoice choice,
+                                                               const std::string& suggestedName) {
+    const QString file =
+        choice == FileChoice::Open
+            ? QFileDialog::getOpenFileName(this, "Открыть проект сети", {}, kFilter)
+            : QFileDialog::getSaveFileName(this, "Сохранить проект сети", ToQt(suggestedName),
+                                           kFilter);
+    if (file.isEmpty()) {
+        return std::nullopt;
+    }
+    std::filesystem::path path = file.toStdString();
+    if (choice == FileChoice::Save && !path.has_extension()) {
+        path += ".fsnet";
+    }
+    return path;
+}
+
+void NetworkWindow::closeEvent(QCloseEvent* event) {
+    bool close = true;
+    Safely(this, [&] { close = logic_->CloseQuery(); });
+    if (!close) {
+        event->ignore();
+        return;
+    }
+    SavePlacement();
+    event->accept();
+}
+
+void NetworkWindow::RestorePlacement() {
+    const NetworkWindowPlacement placement = ReadNetworkWindowPlacement(settingsFile_);
+    if (placement.rect) {
+        setGeometry(placement.rect->x, placement.rect->y, placement.rect->width,
+                    placement.rect->height);
+    } else {
+        resize(kDefaultWidth, kDefaultHeight);
+    }
+    QHeaderView* header = table_->horizontalHeader();
+    if (placement.columnWidths.size() == static_cast<std::size_t>(kNetworkColumns)) {
+        for (int c = 0; c < kNetworkColumns; ++c) {
+            header->resizeSection(c, std::max(placement.columnWidths[static_cast<std::size_t>(c)],
+                                              header->minimumSectionSize()));
+        }
+    } else {
+        for (int c = 0; c < kNetworkColumns; ++c) {
+            const int caption =
+                header->fontMetrics().horizontalAdvance(
+                    model_->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString()) +
+                16;
+            header->resizeSection(c, std::max(caption, c == ColumnIndex(NetworkColumn::Diaphragm)
+                                                           ? 8 * caption / 3
+                                                           : 60));
+        }
+    }
+}
+
+void NetworkWindow::SavePlacement() {
+    NetworkWindowPlacement placement;
+    const QRect rect = geometry();
+    placement.rect = WindowRect{rect.x(), rect.y(), rect.width(), rect.height()};
+    for (int c = 0; c < kNetworkColumns; ++c) {
+        placement.columnWidths.push_back(table_->horizontalHeader()->sectionSize(c));
+    }
+    try {
+        SaveNetworkWindowPlacement(settingsFile_, placement);
+    } catch (const Exception&) {
+        // The placement is a convenience: a settings file that cannot be written only
+        // loses it, and the main window reports that file at its own close.
+    }
+}
+
+std::pair<int, int> NetworkWindow::SelectedRows() const {
+    const QModelIndexList selected = table_->selectionModel()->selectedIndexes();
+    if (selected.isEmpty()) {
+        const int row =
+            table_->currentIndex().isValid() ? table_->currentIndex().row() : logic_->RowCount();
+        return {row, 1};
+    }
+    int first = selected.front().row();
+    int last = first;
+    for (const QModelIndex& index : selected) {
+        first = std::min(first, index.row());
+        last = std::max(last, index.row());
+    }
+    return {first, last - first + 1};
+}
+
+int NetworkWindow::CurrentColumn() const {
+    const QModelIndex current = table_->currentIndex();
+    return current.isValid() ? current.column() : 0;
+}
+
+void NetworkWindow::CopyRows() {
+    const auto [first, count] = SelectedRows();
+    QApplication::clipboard()->setText(ToQt(logic_->CopyRows(first, first + count - 1)));
+}
+
+void NetworkWindow::PasteRows() {
+    const int row =
+        table_->currentIndex().isValid() ? table_->currentIndex().row() : logic_->RowCount();
+    logic_->Paste(row, CurrentColumn(), QApplication::clipboard()->text().toStdString());
+}
+
+void NetworkWindow::ExportCsv() {
+    const QString file =
+        QFileDialog::getSaveFileName(this, "Экспорт в CSV", {}, "Таблицы CSV (*.csv)");
+    if (!file.isEmpty()) {
+        logic_->ExportCsv(file.toStdString());
+    }
+}
+
+} // namespace flowsizer
