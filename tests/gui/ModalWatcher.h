@@ -20,7 +20,7 @@ public:
         timer_.start(5);
     }
 
-    // `inspect` sees every modal window before it is closed.
+    // `inspect` sees every modal window before it is closed, and may close it itself.
     void SetInspector(std::function<void(QWidget&)> inspect) { inspect_ = std::move(inspect); }
 
     const std::vector<std::string>& Seen() const { return seen_; }
@@ -34,6 +34,9 @@ private:
         }
         if (inspect_) {
             inspect_(*modal);
+            if (!modal->isVisible()) {
+                return; // the inspector answered it
+            }
         }
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             seen_.push_back("box: " + box->windowTitle().toStdString() + " | " +
