@@ -20,13 +20,26 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <array>
 
 namespace flowsizer {
 namespace {
 
-constexpr int kDefaultWidth = 1100;
+constexpr int kDefaultWidth = 1360;
 constexpr int kDefaultHeight = 520;
 constexpr const char* kFilter = "Проекты сети (*.fsnet)";
+// The widest usual text of each column, for its first width.
+constexpr std::array<const char*, kNetworkColumns> kSampleTexts = {
+    "9999",           "9999",
+    "99999.9",        "999.9",
+    "прямоугольный",  "авто → 1000x800",
+    "Оштукатуренный", "99.99",
+    "999.9",          "Примечание к участку",
+    "0.000",          "99.99",
+    "9.999",          "999.999",
+    "999.99",         "999.999",
+    "999.999",        "9999.999",
+    "100.0",          "ζ 10.55; f 0.123; d0 123 мм"};
 
 QString ToQt(const std::string& text) {
     return QString::fromStdString(text);
@@ -176,7 +189,16 @@ void NetworkWindow::SetEnabled(NetworkControl control, bool enabled) {
 
 void NetworkWindow::GridChanged(bool rowsChanged) {
     const QModelIndex current = table_->currentIndex();
+    // A reset of the model gives the header its default widths: the user's stay.
+    QHeaderView* header = table_->horizontalHeader();
+    std::array<int, kNetworkColumns> widths{};
+    for (int c = 0; c < kNetworkColumns; ++c) {
+        widths[static_cast<std::size_t>(c)] = header->sectionSize(c);
+    }
     model_->Refresh(rowsChanged);
+    for (int c = 0; rowsChanged && c < kNetworkColumns; ++c) {
+        header->resizeSection(c, widths[static_cast<std::size_t>(c)]);
+    }
     if (rowsChanged && logic_ && logic_->RowCount() > 0) {
         const int row = std::clamp(logic_->CurrentRow(), 0, logic_->RowCount() - 1);
         table_->setCurrentIndex(model_->index(row, std::max(current.column(), 0)));
@@ -238,14 +260,17 @@ void NetworkWindow::RestorePlacement() {
                                               header->minimumSectionSize()));
         }
     } else {
+        QFont bold = table_->font();
+        bold.setBold(true);
+        const QFontMetrics sample(bold);
+        constexpr int kPadding = 16;
         for (int c = 0; c < kNetworkColumns; ++c) {
-            const int caption =
-                header->fontMetrics().horizontalAdvance(
-                    model_->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString()) +
-                16;
-            header->resizeSection(c, std::max(caption, c == ColumnIndex(NetworkColumn::Diaphragm)
-                                                           ? 8 * caption / 3
-                                                           : 60));
+            const QString caption =
+                model_->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+            const int width = std::max(header->fontMetrics().horizontalAdvance(caption),
+                                       sample.horizontalAdvance(QString::fromUtf8(
+                                           kSampleTexts[static_cast<std::size_t>(c)])));
+            header->resizeSection(c, width + kPadding);
         }
     }
 }
