@@ -87,8 +87,10 @@ TEST_F(NetworkWindowWiring, ClosingAChangedProjectAsksFirst) {
     Action("&Добавить строку").trigger();
     ModalWatcher watcher;
     QString answer = "Отмена";
-    watcher.SetInspector([&answer](QWidget& modal) {
+    std::vector<std::string> questions;
+    watcher.SetInspector([&answer, &questions](QWidget& modal) {
         if (auto* box = qobject_cast<QMessageBox*>(&modal)) {
+            questions.push_back(box->text().toStdString());
             for (QAbstractButton* button : box->buttons()) {
                 if (button->text() == answer) {
                     button->click();
@@ -103,8 +105,7 @@ TEST_F(NetworkWindowWiring, ClosingAChangedProjectAsksFirst) {
     closeAndWait();
     ASSERT_FALSE(window_.isNull());
     EXPECT_TRUE(window_->isVisible());
-    ASSERT_EQ(watcher.Seen().size(), 1u);
-    EXPECT_NE(watcher.Seen().front().find("Сохранить изменения?"), std::string::npos);
+    EXPECT_EQ(questions, std::vector<std::string>{"Сохранить изменения?"});
 
     answer = "Нет";
     closeAndWait();
