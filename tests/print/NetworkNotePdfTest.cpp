@@ -6,6 +6,7 @@
 #include "network/NetworkCalculation.h"
 #include "print/NotePdf.h"
 #include "report/NetworkNote.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,9 @@ namespace flowsizer {
 namespace {
 
 std::string PdfText(const QByteArray& pdf, int page = 0) {
-    const auto file = std::filesystem::temp_directory_path() / "flowsizer-network-note.pdf";
+    // A folder of its own: the tests of this file run in parallel.
+    const TempFolder folder;
+    const auto file = folder.Path() / "note.pdf";
     std::ofstream(file, std::ios::binary).write(pdf.constData(), pdf.size());
     std::string command = std::string(PDFTOTEXT) + " -layout";
     if (page > 0) {
@@ -35,7 +38,6 @@ std::string PdfText(const QByteArray& pdf, int page = 0) {
     if (pipe != nullptr) {
         ::pclose(pipe);
     }
-    std::filesystem::remove(file);
     return output;
 }
 
