@@ -108,10 +108,16 @@ std::string_view TakeMode(std::string_view text, TMathParser& parser) {
     return mode ? text.substr(1) : text;
 }
 
-// The bits of a value, or the message of the error raised instead.
+// The bits of a value, or the message of the error raised instead. Every NaN is one: when
+// both operands of an operator are NaNs, the processor keeps the one it reads first, and the
+// steps may read them in another order than the walk; nothing shows a NaN's sign or payload.
 std::string Bits(const Outcome& outcome) {
-    return outcome.value ? std::to_string(std::bit_cast<std::uint64_t>(*outcome.value))
-                         : outcome.error;
+    if (!outcome.value) {
+        return outcome.error;
+    }
+    return std::isnan(*outcome.value)
+               ? "NaN"
+               : std::to_string(std::bit_cast<std::uint64_t>(*outcome.value));
 }
 
 void CheckOwnScriptRuns(std::string_view text, const TByteDynArray& compiled) {
