@@ -1,5 +1,5 @@
-// The page control's tab style: narrower tab padding, so that the three tab captions
-// fit into the page control's width on one line.
+// The page control's tab style: narrower tab padding, so that the tab captions and the
+// chart's icon fit into the page control's width on one line.
 #pragma once
 
 #include <QProxyStyle>

@@ -58,6 +58,18 @@ QWidget* BuildStatusPanel(QWidget* parent) {
     return panel;
 }
 
+// The friction chart's tab shows an icon, its name in the tooltip: the three captions
+// before it leave no room for a fourth in the page control's fixed width. The icon is as
+// high as a caption's line, so the row of tabs keeps its height.
+void AddChartTab(QTabWidget& pages) {
+    const QString name = "Номограмма";
+    const int line = pages.fontMetrics().height();
+    pages.tabBar()->setIconSize({line, line});
+    const int index = pages.addTab(new FrictionChartView(&pages), ChartIcon(), QString());
+    pages.setTabToolTip(index, name);
+    pages.tabBar()->setAccessibleTabName(index, name);
+}
+
 QWidget* BuildPageControl(QWidget* parent) {
     auto* pages = new QTabWidget(parent);
     pages->setObjectName("pgc_1");
@@ -68,7 +80,7 @@ QWidget* BuildPageControl(QWidget* parent) {
     pages->addTab(BuildSelectionTab(pages), "Подбор воздуховода");
     pages->addTab(BuildEditorTab(pages), "Редактирование воздуховодов");
     pages->addTab(BuildExtraTab(pages), "Дополнительные расчеты");
-    pages->addTab(new FrictionChartView(pages), "Номограмма");
+    AddChartTab(*pages);
     return pages;
 }
 

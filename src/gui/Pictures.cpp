@@ -164,4 +164,21 @@ QIcon CrossIcon() {
     });
 }
 
+QIcon ChartIcon() {
+    return IconOf([](QPainter& painter) {
+        painter.setPen(QPen(kSteelDark, 1));
+        painter.setBrush(Qt::white);
+        painter.drawRect(QRectF(1.5, 1.5, 13, 13));
+        painter.setPen(QPen(kSteel, 1));
+        for (const double line : {5.5, 9.5}) {
+            painter.drawLine(QPointF(line, 2), QPointF(line, 14));
+            painter.drawLine(QPointF(2, line), QPointF(14, line));
+        }
+        painter.setPen(QPen(kAir, 1.5, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(QPointF(3.5, 12.5), QPointF(12.5, 4));
+        painter.setPen(QPen(QColor(200, 40, 40), 1.5, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(QPointF(3.5, 8.5), QPointF(9, 3.5));
+    });
+}
+
 } // namespace flowsizer

@@ -22,5 +22,8 @@ QIcon ApplicationIcon();
 QIcon MagnifierIcon();
 QIcon PlusIcon();
 QIcon CrossIcon();
+// The friction chart's tab: a sheet of chart paper with two rising lines, readable on light
+// and dark palettes alike.
+QIcon ChartIcon();
 
 } // namespace flowsizer

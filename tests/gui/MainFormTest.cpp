@@ -168,7 +168,7 @@ TEST_F(MainFormTest, CaptionsAndTheirFields) {
     EXPECT_EQ(pages.tabText(0), "Подбор воздуховода");
     EXPECT_EQ(pages.tabText(1), "Редактирование воздуховодов");
     EXPECT_EQ(pages.tabText(2), "Дополнительные расчеты");
-    EXPECT_EQ(pages.tabText(3), "Номограмма");
+    EXPECT_EQ(pages.tabToolTip(3), "Номограмма");
     EXPECT_EQ(pages.currentIndex(), 0);
 }
 
