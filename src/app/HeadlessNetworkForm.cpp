@@ -10,6 +10,8 @@ namespace flowsizer {
 namespace {
 
 constexpr std::string_view kPrefix = "net:";
+constexpr std::string_view kPickerPrefix = "net:picker:";
+constexpr std::string_view kPickerOpen = "open=";
 
 struct Step {
     std::string verb; // before "=" or "["
@@ -86,14 +88,19 @@ void Require(bool wellFormed, const std::string& step) {
 
 } // namespace
 
-HeadlessNetworkForm::HeadlessNetworkForm(std::filesystem::path catalogueFolder)
-    : logic_(controls_, std::move(catalogueFolder)) {}
+HeadlessNetworkForm::HeadlessNetworkForm(std::filesystem::path catalogueFolder,
+                                         std::optional<std::filesystem::path> settingsFile)
+    : logic_(controls_, std::move(catalogueFolder), std::move(settingsFile)) {}
 
 bool HeadlessNetworkForm::IsStep(const std::string& step) {
     return step.starts_with(kPrefix);
 }
 
 void HeadlessNetworkForm::RunStep(const std::string& step) {
+    if (step.starts_with(kPickerPrefix)) {
+        RunPickerStep(step.substr(kPickerPrefix.size()));
+        return;
+    }
     const Step s = Split(step);
     const bool plain = !s.hasArgument && s.brackets.empty();
     const bool withArgument = s.hasArgument && s.brackets.empty();
@@ -132,6 +139,8 @@ void HeadlessNetworkForm::RunStep(const std::string& step) {
                        Number(s.argument.substr(colon + 1), step) - 1);
     } else if (s.verb == "renumber" && plain) {
         logic_.Renumber();
+    } else if (s.verb == "recent" && withArgument) {
+        logic_.OpenRecent(static_cast<std::size_t>(Number(s.argument, step) - 1));
     } else if (s.verb == "undo" && plain) {
         logic_.Undo();
     } else if (s.verb == "redo" && plain) {
@@ -155,9 +164,33 @@ void HeadlessNetworkForm::RunStep(const std::string& step) {
         closed_ = logic_.CloseQuery();
     } else if (s.verb == "export:csv" && withArgument) {
         logic_.ExportCsv(s.argument);
+    } else if (s.verb == "export:pdf" && withArgument) {
+        if (!noteWriter_) {
+            throw StepError("No calculation note can be printed here");
+        }
+        logic_.ExportNote(s.argument, noteWriter_);
     } else {
         throw StepError("Malformed step: " + step);
     }
+}
+
+void HeadlessNetworkForm::RunPickerStep(const std::string& body) {
+    if (body.starts_with(kPickerOpen)) {
+        const std::string step = std::string(kPickerPrefix) + body;
+        const int row = Number(std::string_view(body).substr(kPickerOpen.size()), step) - 1;
+        if (row >= logic_.RowCount()) {
+            throw StepError("No such row: " + step);
+        }
+        pickerRow_ = row;
+        picker_.RunStep({[this] { return logic_.OpenFittingsPicker(pickerRow_); }, {}}, "open");
+        return;
+    }
+    // The picker of the network opens on a row only.
+    Require(body != "open", std::string(kPickerPrefix) + body);
+    picker_.RunStep(
+        {{},
+         [this](const FittingsPicker& picker) { logic_.AcceptFittingsPicker(pickerRow_, picker); }},
+        body);
 }
 
 std::vector<std::string> HeadlessNetworkForm::Output() const {
@@ -194,6 +227,12 @@ std::vector<std::string> HeadlessNetworkForm::Output() const {
     if (closed_) {
         lines.push_back("net.closed");
     }
+    const auto recent = logic.RecentFiles();
+    for (std::size_t i = 0; i < recent.size(); ++i) {
+        lines.push_back("net.recent[" + std::to_string(i + 1) + "]=" + recent[i].string());
+    }
+    const auto picker = picker_.StateLines();
+    lines.insert(lines.end(), picker.begin(), picker.end());
     return lines;
 }
 

@@ -13,6 +13,7 @@ std::string Number(double value) {
     return FormatGeneral(value, 15, 0, UserDecimalSeparator());
 }
 
+// `step` is the whole step, for the error.
 double StepNumber(const std::string& text, const std::string& step) {
     if (const auto value = TryReadNumber(text)) {
         return *value;
@@ -20,69 +21,83 @@ double StepNumber(const std::string& text, const std::string& step) {
     if (const auto value = TryReadNumber(text, '.')) {
         return *value;
     }
-    throw StepError("Malformed step: picker:" + step);
+    throw StepError("Malformed step: " + step);
 }
 
 int StepCount(const std::string& text, const std::string& step) {
     const auto count = TryReadInteger(text);
     if (!count) {
-        throw StepError("Malformed step: picker:" + step);
+        throw StepError("Malformed step: " + step);
     }
     return *count;
 }
 
 // "count[2]=3" as (1, "3"): the row from 1 in the step, from 0 in the picker.
-std::pair<std::size_t, std::string> RowAndValue(const std::string& body) {
+std::pair<std::size_t, std::string> RowAndValue(const std::string& body, const std::string& step) {
     const auto close = body.find("]=");
-    const int row = StepCount(body.substr(6, close - 6), body);
+    const int row = StepCount(body.substr(6, close - 6), step);
     if (close == std::string::npos || row < 1) {
-        throw StepError("Malformed step: picker:" + body);
+        throw StepError("Malformed step: " + step);
     }
     return {static_cast<std::size_t>(row - 1), body.substr(close + 2)};
 }
 
 } // namespace
 
+HeadlessPicker::HeadlessPicker(std::string stepPrefix, std::string statePrefix)
+    : stepPrefix_(std::move(stepPrefix)), statePrefix_(std::move(statePrefix)) {}
+
 FittingsPicker& HeadlessPicker::Opened(const std::string& body) {
     if (!picker_) {
-        throw StepError("Picker not open: picker:" + body);
+        throw StepError("Picker not open: " + stepPrefix_ + body);
     }
     return *picker_;
 }
 
+void HeadlessPicker::Malformed(const std::string& body) const {
+    throw StepError("Malformed step: " + stepPrefix_ + body);
+}
+
 void HeadlessPicker::RunStep(MainFormLogic& logic, const std::string& body) {
+    RunStep({[&logic] { return logic.OpenFittingsPicker(); },
+             [&logic](const FittingsPicker& picker) { logic.AcceptFittingsPicker(picker); }},
+            body);
+}
+
+void HeadlessPicker::RunStep(const PickerOwner& owner, const std::string& body) {
     lastError_.clear();
     if (body == "open") {
-        picker_ = logic.OpenFittingsPicker();
+        picker_ = owner.open();
         return;
     }
     FittingsPicker& picker = Opened(body);
     const auto equals = body.find('=');
     const std::string name = body.substr(0, equals);
     const std::string value = equals == std::string::npos ? "" : body.substr(equals + 1);
+    const std::string step = stepPrefix_ + body;
     try {
         if (body == "ok") {
-            logic.AcceptFittingsPicker(picker);
+            owner.accept(picker);
             picker_.reset();
         } else if (body == "cancel") {
             picker_.reset();
         } else if (body == "add") {
             picker.AddSelected(1);
         } else if (name == "add") {
-            picker.AddSelected(StepCount(value, body));
+            picker.AddSelected(StepCount(value, step));
         } else if (name == "kind") {
             picker.SelectKind(value);
         } else if (name == "clear") {
             picker.ClearParameter(value);
         } else if (name == "remove") {
-            picker.RemoveRow(static_cast<std::size_t>(StepCount(value, body) - 1));
+            picker.RemoveRow(static_cast<std::size_t>(StepCount(value, step) - 1));
         } else if (body.starts_with("count[")) {
-            const auto [row, count] = RowAndValue(body);
-            picker.SetCount(row, StepCount(count, body));
+            const auto [row, count] = RowAndValue(body, step);
+            picker.SetCount(row, StepCount(count, step));
         } else if (equals != std::string::npos && equals > 0) {
-            picker.SetParameter(name, StepNumber(value, body));
+            picker.SetParameter(name, StepNumber(value, step));
         } else {
-            throw StepError("Malformed step: picker:" + body);
+            Malformed(body);
         }
     } catch (const fittings::FittingError& error) {
         lastError_ = error.what();
@@ -94,29 +109,31 @@ std::vector<std::string> HeadlessPicker::StateLines() const {
         return {};
     }
     const FittingsPicker& picker = *picker_;
-    std::vector<std::string> lines = {"picker.kind=" + std::string(picker.SelectedKind().code)};
+    std::vector<std::string> lines = {statePrefix_ +
+                                      "kind=" + std::string(picker.SelectedKind().code)};
     for (const auto& [name, value] : picker.SelectedValues()) {
-        lines.push_back("picker.parameter." + name + "=" + Number(value));
+        lines.push_back(statePrefix_ + "parameter." + name + "=" + Number(value));
     }
     const PickerEvaluation evaluation = picker.Evaluate();
     if (evaluation.zeta) {
-        lines.push_back("picker.zeta=" + Number(*evaluation.zeta));
+        lines.push_back(statePrefix_ + "zeta=" + Number(*evaluation.zeta));
     }
     if (evaluation.zetaSection) {
-        lines.push_back("picker.zetaSection=" + Number(*evaluation.zetaSection));
+        lines.push_back(statePrefix_ + "zetaSection=" + Number(*evaluation.zetaSection));
     }
     if (!evaluation.error.empty() || !lastError_.empty()) {
-        lines.push_back("picker.error=" + (lastError_.empty() ? evaluation.error : lastError_));
+        lines.push_back(statePrefix_ +
+                        "error=" + (lastError_.empty() ? evaluation.error : lastError_));
     }
     for (std::size_t i = 0; i < picker.Rows().size(); ++i) {
         const PickedFitting& row = picker.Rows()[i];
         const double zeta = RoundedZeta(row.zeta);
-        lines.push_back("picker.row[" + std::to_string(i + 1) + "]=" + std::string(row.kind->code) +
-                        " | " + FittingsPicker::ParametersText(row, UserDecimalSeparator()) +
-                        " | " + std::to_string(row.count) + " | " + Number(zeta) + " | " +
-                        Number(row.count * zeta));
+        lines.push_back(
+            statePrefix_ + "row[" + std::to_string(i + 1) + "]=" + std::string(row.kind->code) +
+            " | " + FittingsPicker::ParametersText(row, UserDecimalSeparator()) + " | " +
+            std::to_string(row.count) + " | " + Number(zeta) + " | " + Number(row.count * zeta));
     }
-    lines.push_back("picker.sum=" + Number(picker.Sum()));
+    lines.push_back(statePrefix_ + "sum=" + Number(picker.Sum()));
     return lines;
 }
 

@@ -1,6 +1,8 @@
 // Result columns rounded as the results grid rounds them, one row per section.
 #include "NetworkCells.h"
 
+#include "NetworkTsv.h"
+
 #include "network/SectionSize.h"
 #include "platform/Errors.h"
 #include "platform/FloatingPoint.h"
@@ -92,7 +94,11 @@ std::vector<NetworkCellRow> NetworkCells(const std::vector<NetworkRow>& rows,
     std::vector<NetworkCellRow> cells(rows.size());
     for (std::size_t r = 0; r < rows.size(); ++r) {
         for (int c = 0; c < kNetworkInputColumns; ++c) {
-            cells[r][static_cast<std::size_t>(c)].text = rows[r].texts[static_cast<std::size_t>(c)];
+            const std::string& text = rows[r].texts[static_cast<std::size_t>(c)];
+            cells[r][static_cast<std::size_t>(c)].text =
+                HoldsNumbers(c)
+                    ? WithDecimalSeparator(text, project.decimalSeparator, decimalSeparator)
+                    : text;
         }
         const int id = project.sections[r].id;
         const auto found = sections.find(id);

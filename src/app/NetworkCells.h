@@ -23,7 +23,8 @@ struct NetworkCell {
 using NetworkCellRow = std::array<NetworkCell, kNetworkColumns>;
 
 // One row of cells per row of the table; a row the calculation has no result for shows
-// its inputs and empty results. Numbers with `decimalSeparator`.
+// its inputs and empty results. Numbers with `decimalSeparator`, inputs that are plain
+// numbers too (other inputs, expressions among them, as typed).
 std::vector<NetworkCellRow> NetworkCells(const std::vector<NetworkRow>& rows,
                                          const NetworkProject& project, const NetworkResult& result,
                                          char decimalSeparator);

@@ -40,6 +40,21 @@ constexpr bool IsInputColumn(int column) {
     return column >= 0 && column < kNetworkInputColumns;
 }
 
+// An input whose plain numbers are shown and typed with the user's decimal separator while
+// the project keeps its own.
+constexpr bool HoldsNumbers(int column) {
+    switch (static_cast<NetworkColumn>(column)) {
+    case NetworkColumn::Flow:
+    case NetworkColumn::Length:
+    case NetworkColumn::Size:
+    case NetworkColumn::Kms:
+    case NetworkColumn::Pdop:
+        return true;
+    default:
+        return false;
+    }
+}
+
 std::string_view NetworkColumnCaption(int column);
 // The column's name in form steps: id, next, flow, length, shape, size, material, kms,
 // pdop, note, F, V, R, Rl, Pd, Z, dP, sumdP, imbalance, diaphragm.

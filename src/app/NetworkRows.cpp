@@ -19,7 +19,9 @@ std::string Column(NetworkColumn column) {
     return std::string(NetworkColumnCaption(ColumnIndex(column)));
 }
 
-std::optional<SectionShape> ShapeOfText(const std::string& text) {
+} // namespace
+
+std::optional<SectionShape> ShapeOfCellText(const std::string& text) {
     for (const char* round : {kRound, "Круглый", "к", "К", "round"}) {
         if (text == round) {
             return SectionShape::Round;
@@ -32,6 +34,8 @@ std::optional<SectionShape> ShapeOfText(const std::string& text) {
     }
     return std::nullopt;
 }
+
+namespace {
 
 std::optional<int> MaterialOfText(const std::string& text) {
     for (std::size_t i = 0; i < DuctMaterials.size(); ++i) {
@@ -95,6 +99,18 @@ std::vector<NetworkRow> RowsOfProject(const NetworkProject& project) {
     return rows;
 }
 
+std::vector<std::string> ShapeCellTexts() {
+    return {kRound, kRect};
+}
+
+std::vector<std::string> MaterialCellTexts() {
+    std::vector<std::string> texts;
+    for (const TDuctMaterial& material : DuctMaterials) {
+        texts.emplace_back(material.Caption);
+    }
+    return texts;
+}
+
 NetworkRow NewNetworkRow(int id) {
     NetworkProject project;
     NetworkSection section;
@@ -107,7 +123,7 @@ NetworkRow NewNetworkRow(int id) {
 std::string CanonicalCellText(int column, const std::string& text) {
     switch (static_cast<NetworkColumn>(column)) {
     case NetworkColumn::Shape:
-        if (const auto shape = ShapeOfText(text)) {
+        if (const auto shape = ShapeOfCellText(text)) {
             return *shape == SectionShape::Round ? kRound : kRect;
         }
         return text;
@@ -156,7 +172,7 @@ RowsProject ProjectOfRows(const NetworkProject& base, const std::vector<NetworkR
         }
         section.flow = text(NetworkColumn::Flow);
         section.length = text(NetworkColumn::Length);
-        const auto shape = ShapeOfText(text(NetworkColumn::Shape));
+        const auto shape = ShapeOfCellText(text(NetworkColumn::Shape));
         section.shape = shape.value_or(SectionShape::Round);
         if (!shape) {
             report("форма " + Quoted(text(NetworkColumn::Shape)) + " не прочитана: " + kRound +

@@ -2,12 +2,14 @@
 // the texts turned back into a project to calculate and to save.
 #pragma once
 
+#include "FittingsPicker.h"
 #include "NetworkColumns.h"
 
 #include "network/NetworkIssue.h"
 #include "network/NetworkProject.h"
 
 #include <array>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -19,6 +21,9 @@ struct NetworkRow {
     // What the cells do not show (fittings, a maximum velocity, keys of newer versions),
     // kept through every edit of the row.
     NetworkSection section;
+    // The list «Местные сопротивления» last wrote into ΣKMS, offered again while ΣKMS
+    // still holds its text.
+    std::vector<PickedFitting> picked;
 };
 
 std::vector<NetworkRow> RowsOfProject(const NetworkProject& project);
@@ -28,6 +33,12 @@ NetworkRow NewNetworkRow(int id);
 // The text a cell keeps when the user types `text`: the one spelling of a shape, a
 // material and «авто» that the reader knows, anything else as typed.
 std::string CanonicalCellText(int column, const std::string& text);
+
+// The shape of a shape cell's text; nullopt for a text the reader does not know.
+std::optional<SectionShape> ShapeOfCellText(const std::string& text);
+// Every text a shape cell or a material cell can hold: the values the project file accepts.
+std::vector<std::string> ShapeCellTexts();
+std::vector<std::string> MaterialCellTexts();
 
 // A row's problem that the calculation cannot name: a number, a next, a shape or a
 // material that cannot be read.

@@ -2,6 +2,8 @@
 // lost, and the CSV export of the table.
 #include "NetworkWindowLogic.h"
 
+#include "NetworkRecentFiles.h"
+
 #include "network/NetworkFile.h"
 #include "platform/Errors.h"
 #include "report/ExportFile.h"
@@ -46,7 +48,39 @@ bool NetworkWindowLogic::Load(const std::filesystem::path& file) {
         return false;
     }
     Reset(std::move(project), file);
+    KeepRecentFiles(WithRecentFile(RecentFiles(), file));
     return true;
+}
+
+std::vector<std::filesystem::path> NetworkWindowLogic::RecentFiles() const {
+    return settingsFile_ ? ReadRecentFiles(*settingsFile_) : std::vector<std::filesystem::path>();
+}
+
+bool NetworkWindowLogic::OpenRecent(std::size_t index) {
+    const std::vector<std::filesystem::path> files = RecentFiles();
+    if (index >= files.size()) {
+        return false;
+    }
+    const std::filesystem::path& file = files[index];
+    std::error_code error;
+    if (!std::filesystem::exists(file, error)) {
+        KeepRecentFiles(WithoutFile(files, file));
+        controls_.ShowMessage("Недавние файлы", "Файл «" + file.string() +
+                                                    "» не найден; он убран из списка недавних.");
+        return false;
+    }
+    return Open(file);
+}
+
+void NetworkWindowLogic::KeepRecentFiles(const std::vector<std::filesystem::path>& files) {
+    if (!settingsFile_) {
+        return;
+    }
+    try {
+        SaveRecentFiles(*settingsFile_, files);
+    } catch (const Exception&) {
+        // See the declaration: the list only misses this change.
+    }
 }
 
 bool NetworkWindowLogic::Save() {
@@ -95,6 +129,7 @@ bool NetworkWindowLogic::WriteTo(const std::filesystem::path& file) {
     file_ = file;
     undo_.SetClean();
     ShowState();
+    KeepRecentFiles(WithRecentFile(RecentFiles(), file));
     return true;
 }
 

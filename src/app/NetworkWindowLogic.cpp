@@ -26,8 +26,10 @@ std::string& Text(NetworkRow& row, NetworkColumn column) {
 } // namespace
 
 NetworkWindowLogic::NetworkWindowLogic(NetworkControls& controls,
-                                       std::filesystem::path catalogueFolder)
-    : controls_(controls), catalogueFolder_(std::move(catalogueFolder)) {
+                                       std::filesystem::path catalogueFolder,
+                                       std::optional<std::filesystem::path> settingsFile)
+    : controls_(controls), catalogueFolder_(std::move(catalogueFolder)),
+      settingsFile_(std::move(settingsFile)) {
     NetworkProject empty;
     empty.decimalSeparator = UserDecimalSeparator();
     Reset(std::move(empty), std::nullopt);
@@ -38,7 +40,10 @@ void NetworkWindowLogic::EditCell(int row, int column, const std::string& text) 
         return;
     }
     currentRow_ = row;
-    const std::string canonical = CanonicalCellText(column, text);
+    const std::string canonical = CanonicalCellText(
+        column, HoldsNumbers(column)
+                    ? WithDecimalSeparator(text, UserDecimalSeparator(), base_.decimalSeparator)
+                    : text);
     const std::string& before =
         rows_[static_cast<std::size_t>(row)].texts[static_cast<std::size_t>(column)];
     if (before == canonical) {
@@ -116,7 +121,9 @@ void NetworkWindowLogic::Paste(int row, int column, std::string_view tsv) {
                 break;
             }
             const std::string cell =
-                WithDecimalSeparator(pasted[i][j], UserDecimalSeparator(), base_.decimalSeparator);
+                HoldsNumbers(c) ? WithDecimalSeparator(pasted[i][j], UserDecimalSeparator(),
+                                                       base_.decimalSeparator)
+                                : pasted[i][j];
             rows[target].texts[static_cast<std::size_t>(c)] = CanonicalCellText(c, cell);
         }
     }
@@ -185,10 +192,7 @@ std::string NetworkWindowLogic::CopyRows(int first, int last) const {
     for (int r = first; r <= last; ++r) {
         std::vector<std::string> cells;
         for (int c = 0; c < kNetworkColumns; ++c) {
-            cells.push_back(IsInputColumn(c)
-                                ? WithDecimalSeparator(EditText(r, c), base_.decimalSeparator,
-                                                       UserDecimalSeparator())
-                                : Cell(r, c).text);
+            cells.push_back(IsInputColumn(c) ? TypedText(r, c) : Cell(r, c).text);
         }
         copied.push_back(std::move(cells));
     }
@@ -210,6 +214,13 @@ std::string NetworkWindowLogic::EditText(int row, int column) const {
         return {};
     }
     return rows_.at(static_cast<std::size_t>(row)).texts[static_cast<std::size_t>(column)];
+}
+
+std::string NetworkWindowLogic::TypedText(int row, int column) const {
+    const std::string text = EditText(row, column);
+    return HoldsNumbers(column)
+               ? WithDecimalSeparator(text, base_.decimalSeparator, UserDecimalSeparator())
+               : text;
 }
 
 const std::vector<std::string>& NetworkWindowLogic::RowIssues(int row) const {
@@ -249,21 +260,27 @@ void NetworkWindowLogic::ReplaceRows(std::vector<NetworkRow> rows, std::string n
     Do(std::move(command));
 }
 
+const NetworkWindowLogic::LoadedCatalogue&
+NetworkWindowLogic::CatalogueNamed(const std::string& name, int numbers) const {
+    auto [it, added] = catalogues_.try_emplace(name);
+    if (added) {
+        try {
+            it->second.entries = ReadCatalogue(CataloguePath(catalogueFolder_, name), numbers);
+        } catch (const Exception& error) {
+            it->second.error = "Каталог " + name + " не прочитан: " + error.Message();
+        }
+    }
+    return it->second;
+}
+
 NetworkCatalogues NetworkWindowLogic::Catalogues(const NetworkProject& project) {
     catalogueIssues_.clear();
     const auto load = [this](const std::string& name, int numbers) {
-        auto [it, added] = catalogues_.try_emplace(name);
-        if (added) {
-            try {
-                it->second.entries = ReadCatalogue(CataloguePath(catalogueFolder_, name), numbers);
-            } catch (const Exception& error) {
-                it->second.error = "Каталог " + name + " не прочитан: " + error.Message();
-            }
+        const LoadedCatalogue& loaded = CatalogueNamed(name, numbers);
+        if (!loaded.error.empty()) {
+            catalogueIssues_.push_back(loaded.error);
         }
-        if (!it->second.error.empty()) {
-            catalogueIssues_.push_back(it->second.error);
-        }
-        return it->second.entries;
+        return loaded.entries;
     };
     NetworkCatalogues catalogues;
     if (NeedsRoundCatalogue(project)) {
@@ -273,6 +290,31 @@ NetworkCatalogues NetworkWindowLogic::Catalogues(const NetworkProject& project) 
         catalogues.rect = load(project.autosize.rectCatalogue, kRectNumbers);
     }
     return catalogues;
+}
+
+std::vector<std::string> NetworkWindowLogic::CellChoices(int row, int column) const {
+    switch (static_cast<NetworkColumn>(column)) {
+    case NetworkColumn::Shape:
+        return ShapeCellTexts();
+    case NetworkColumn::Material:
+        return MaterialCellTexts();
+    case NetworkColumn::Size:
+        break;
+    default:
+        return {};
+    }
+    const auto shape =
+        ShapeOfCellText(
+            rows_.at(static_cast<std::size_t>(row)).texts[ColumnIndex(NetworkColumn::Shape)])
+            .value_or(SectionShape::Round);
+    const LoadedCatalogue& catalogue =
+        shape == SectionShape::Round ? CatalogueNamed(base_.autosize.roundCatalogue, kRoundNumbers)
+                                     : CatalogueNamed(base_.autosize.rectCatalogue, kRectNumbers);
+    std::vector<std::string> choices = {CanonicalCellText(column, "авто")};
+    for (const CatalogueEntry& entry : catalogue.entries) {
+        choices.push_back(FormatSectionSize({entry.a, entry.b}, shape, base_.decimalSeparator));
+    }
+    return choices;
 }
 
 void NetworkWindowLogic::Recalculate(bool rowsChanged) {

@@ -2,14 +2,17 @@
 // editing with undo and redo, copy and paste, size selection and the project's files.
 #pragma once
 
+#include "FittingsPicker.h"
 #include "NetworkCells.h"
 #include "NetworkControls.h"
 #include "NetworkRows.h"
 #include "NetworkUndo.h"
 
 #include "network/NetworkCalculation.h"
+#include "report/NoteDocument.h"
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -21,8 +24,9 @@ namespace flowsizer {
 class NetworkWindowLogic {
 public:
     // Starts with a new empty project; "auto" sizes come from the catalogues in
-    // `catalogueFolder`.
-    NetworkWindowLogic(NetworkControls& controls, std::filesystem::path catalogueFolder);
+    // `catalogueFolder`. The recent files are kept in `settingsFile`, when there is one.
+    NetworkWindowLogic(NetworkControls& controls, std::filesystem::path catalogueFolder,
+                       std::optional<std::filesystem::path> settingsFile = std::nullopt);
 
     // Files. Each of New and Open first offers to save a changed project; false when
     // nothing changed (the user cancelled, or the file could not be read: an error box
@@ -36,11 +40,18 @@ public:
     bool Save();
     // Saves to `file`, or to a file asked for when none is given.
     bool SaveAs(std::optional<std::filesystem::path> file = std::nullopt);
+    // The projects opened or saved last, newest first, as the settings file lists them now
+    // (other windows add to it too).
+    std::vector<std::filesystem::path> RecentFiles() const;
+    // Opens the recent file `index` (from 0). A file that is no longer there is taken off
+    // the list and a message says so.
+    bool OpenRecent(std::size_t index);
     // True when the window may close: the project is unchanged, saved now, or the user
     // chose not to save it.
     bool CloseQuery();
 
-    // Editing; each one is a command of the undo history and recalculates at once.
+    // Editing; each one is a command of the undo history and recalculates at once. A
+    // plain number typed with the user's separator is kept with the project's.
     void EditCell(int row, int column, const std::string& text);
     void AddRow();
     void InsertRow(int row);
@@ -57,10 +68,23 @@ public:
     void Undo();
     void Redo();
 
+    // «Местные сопротивления» for a row's ΣKMS: the picker on the section's flow and size,
+    // and its list written into ΣKMS with OK as one edit.
+    FittingsPicker OpenFittingsPicker(int row);
+    void AcceptFittingsPicker(int row, const FittingsPicker& picker);
+
     // The rows first..last of every column as TSV, numbers with the user's separator.
     std::string CopyRows(int first, int last) const;
     // The table and the summary as CSV; raises EInOutError naming a file it cannot write.
     void ExportCsv(const std::filesystem::path& file) const;
+    // «Расчётная записка» of the project as it stands, unsaved edits included: the note
+    // `flowsizer-cli network FILE --pdf` prints for it. Nothing after an error box when the
+    // network is not calculated.
+    std::optional<NoteDocument> Note(std::string date);
+    // The note written by `write`, which raises EInOutError for a place it cannot write
+    // (a file already there keeps its content); false after an error box saying why.
+    using NoteWriter = std::function<void(const NoteDocument&, const std::filesystem::path&)>;
+    bool ExportNote(const std::filesystem::path& file, const NoteWriter& write);
 
     // The cell whose row the status line speaks of.
     void SetCurrentCell(int row, int column);
@@ -68,8 +92,14 @@ public:
 
     int RowCount() const { return static_cast<int>(rows_.size()); }
     const NetworkCell& Cell(int row, int column) const;
-    // The text an input cell is edited with; empty for a result column.
+    // The text an input cell holds, as the project keeps it; empty for a result column.
     std::string EditText(int row, int column) const;
+    // The text the cell's editor starts with: a plain number with the user's separator.
+    std::string TypedText(int row, int column) const;
+    // What a cell's drop-down offers: the shapes, the materials, or «авто» and the sizes of
+    // the catalogue of the row's shape; empty for a cell typed freely. Only a size may be
+    // typed beside them.
+    std::vector<std::string> CellChoices(int row, int column) const;
     // Every problem of a row, one sentence each.
     const std::vector<std::string>& RowIssues(int row) const;
 
@@ -90,24 +120,29 @@ private:
     bool Load(const std::filesystem::path& file);
     bool WriteTo(const std::filesystem::path& file);
     void Reset(NetworkProject project, std::optional<std::filesystem::path> file);
+    // The list of recent files is a convenience: a settings file that cannot be written
+    // only loses the change (the main window reports that file at its own close).
+    void KeepRecentFiles(const std::vector<std::filesystem::path>& files);
     NetworkCatalogues Catalogues(const NetworkProject& project);
-    void Recalculate(bool rowsChanged);
-    void ShowState();
-    void UpdateStatus();
-
     struct LoadedCatalogue {
         std::vector<CatalogueEntry> entries;
         std::string error;
     };
+    // Read once, then kept; an error is kept too.
+    const LoadedCatalogue& CatalogueNamed(const std::string& name, int numbers) const;
+    void Recalculate(bool rowsChanged);
+    void ShowState();
+    void UpdateStatus();
 
     NetworkControls& controls_;
     std::filesystem::path catalogueFolder_;
+    std::optional<std::filesystem::path> settingsFile_;
     NetworkProject base_; // the project but its sections, which are the rows
     std::vector<NetworkRow> rows_;
     std::optional<std::filesystem::path> file_;
     NetworkUndoStack undo_;
     NetworkExpressions expressions_;
-    std::map<std::string, LoadedCatalogue> catalogues_;
+    mutable std::map<std::string, LoadedCatalogue> catalogues_;
     std::vector<std::string> catalogueIssues_;
 
     NetworkResult result_;

@@ -50,7 +50,8 @@ int Run(const FormOptions& options) {
                 continue;
             }
             if (!network) {
-                network.emplace(paths.catalogueFolder);
+                network.emplace(paths.catalogueFolder, paths.settingsFile);
+                network->SetNoteWriter(WriteNotePdf);
             }
             network->RunStep(step);
         }

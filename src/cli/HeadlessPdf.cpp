@@ -47,7 +47,7 @@ HeadlessPdf::HeadlessPdf() : application_((UseOffscreenPlatform(), argc_), argv_
 
 std::unique_ptr<HeadlessPdf> HeadlessPdf::ForSteps(const std::vector<std::string>& args) {
     for (const std::string& arg : args) {
-        if (arg.starts_with("export:pdf=")) {
+        if (arg.starts_with("export:pdf=") || arg.starts_with("net:export:pdf=")) {
             return std::make_unique<HeadlessPdf>();
         }
     }

@@ -16,6 +16,8 @@ namespace {
 
 constexpr int kIconSide = 16;
 
+} // namespace
+
 // The action sits inside the field, so the window's layout keeps its design geometry. The
 // dots take the field's text colour and are drawn for the screen's pixel ratio.
 QIcon EllipsisIcon(const QLineEdit& field) {
@@ -34,8 +36,6 @@ QIcon EllipsisIcon(const QLineEdit& field) {
         },
         {QSize(kIconSide, kIconSide)});
 }
-
-} // namespace
 
 FittingsPickerButton::FittingsPickerButton(QLineEdit& field, MainFormLogic& logic)
     : QObject(&field), field_(field), logic_(logic) {

@@ -1,6 +1,7 @@
 // The "…" at the right end of KMSLe that opens «Местные сопротивления».
 #pragma once
 
+#include <QIcon>
 #include <QObject>
 
 class QLineEdit;
@@ -8,6 +9,9 @@ class QLineEdit;
 namespace flowsizer {
 
 class MainFormLogic;
+
+// The "…" drawn in the field's font and text colour, for any device pixel ratio.
+QIcon EllipsisIcon(const QLineEdit& field);
 
 class FittingsPickerButton : public QObject {
     Q_OBJECT

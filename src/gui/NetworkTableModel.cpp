@@ -37,7 +37,14 @@ QVariant NetworkTableModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
         return QString::fromStdString(cell.text);
     case Qt::EditRole:
-        return QString::fromStdString(Logic().EditText(index.row(), index.column()));
+        return QString::fromStdString(Logic().TypedText(index.row(), index.column()));
+    case kCellChoicesRole: {
+        QStringList choices;
+        for (const std::string& choice : Logic().CellChoices(index.row(), index.column())) {
+            choices.push_back(QString::fromStdString(choice));
+        }
+        return choices;
+    }
     case Qt::ToolTipRole:
         if (!cell.tooltip.empty()) {
             return QString::fromStdString(cell.tooltip);

@@ -9,6 +9,9 @@
 
 namespace flowsizer {
 
+// The role of the texts a cell's drop-down offers (a QStringList, empty for none).
+inline constexpr int kCellChoicesRole = Qt::UserRole + 1;
+
 class NetworkTableModel : public QAbstractTableModel {
     Q_OBJECT
 

@@ -1,11 +1,14 @@
 // The network window's widgets, menus and dialogs, each forwarding to the logic.
 #include "NetworkWindow.h"
 
+#include "FittingsDialog.h"
 #include "MessageBoxes.h"
+#include "NetworkCellDelegate.h"
 #include "Pictures.h"
 
 #include "app/NetworkWindowPlacement.h"
 #include "platform/Errors.h"
+#include "print/NotePdf.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -14,6 +17,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QStatusBar>
 #include <QTableView>
 #include <QToolBar>
@@ -56,8 +61,9 @@ NetworkWindow::NetworkWindow(std::filesystem::path catalogueFolder,
     setWindowIcon(ApplicationIcon());
     BuildCentre();
     BuildMenus();
-    logic_ = std::make_unique<NetworkWindowLogic>(*this, std::move(catalogueFolder));
+    logic_ = std::make_unique<NetworkWindowLogic>(*this, std::move(catalogueFolder), settingsFile_);
     model_->SetLogic(*logic_);
+    ShowRecentFiles();
     RestorePlacement();
 }
 
@@ -75,6 +81,10 @@ void NetworkWindow::BuildCentre() {
     table_->setObjectName(
         QString::fromLatin1(NetworkControlName(NetworkControl::SectionsGrid).data()));
     table_->setModel(model_);
+    auto* delegate = new NetworkCellDelegate(table_);
+    table_->setItemDelegate(delegate);
+    connect(delegate, &NetworkCellDelegate::fittingsRequested, this,
+            &NetworkWindow::OpenFittingsPicker);
     table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     table_->setEditTriggers(QAbstractItemView::AllEditTriggers);
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
@@ -118,8 +128,13 @@ void NetworkWindow::BuildMenus() {
     add(file, "&Открыть…", QKeySequence::Open, [this] { logic_->OpenChosen(); });
     add(file, "&Сохранить", QKeySequence::Save, [this] { logic_->Save(); });
     add(file, "Сохранить &как…", QKeySequence::SaveAs, [this] { logic_->SaveAs(); });
+    recent_ = file->addMenu("Недавние &файлы");
+    recent_->setObjectName("RecentFilesMenu");
+    connect(recent_, &QMenu::aboutToShow, this, &NetworkWindow::ShowRecentFiles);
     file->addSeparator();
     add(file, "Экспорт в &CSV…", {}, [this] { ExportCsv(); });
+    add(file, "&Расчётная записка в PDF…", {}, [this] { SaveNotePdf(); });
+    add(file, "&Печать расчётной записки…", QKeySequence::Print, [this] { PrintNotePreview(); });
     file->addSeparator();
     add(file, "&Закрыть", QKeySequence::Close, [this] { close(); });
 
@@ -152,6 +167,12 @@ void NetworkWindow::BuildMenus() {
         logic_->MoveRow(row, row + 1);
     });
     add(rows, "&Перенумеровать", {}, [this] { logic_->Renumber(); });
+    rows->addSeparator();
+    add(rows, "&Местные сопротивления…", {}, [this] {
+        if (table_->currentIndex().isValid()) {
+            OpenFittingsPicker(table_->currentIndex().row());
+        }
+    });
 
     QMenu* calculation = menuBar()->addMenu("&Расчёт");
     QAction* sizes = add(calculation, "Подобрать &размеры", QKeySequence(Qt::Key_F9),
@@ -320,6 +341,59 @@ void NetworkWindow::PasteRows() {
     const int row =
         table_->currentIndex().isValid() ? table_->currentIndex().row() : logic_->RowCount();
     logic_->Paste(row, CurrentColumn(), QApplication::clipboard()->text().toStdString());
+}
+
+void NetworkWindow::OpenFittingsPicker(int row) {
+    Safely(this, [&] {
+        if (row < 0 || row >= logic_->RowCount()) {
+            return;
+        }
+        FittingsPicker picker = logic_->OpenFittingsPicker(row);
+        FittingsDialog dialog(picker, this);
+        if (dialog.exec() == QDialog::Accepted) {
+            logic_->AcceptFittingsPicker(row, picker);
+        }
+    });
+}
+
+void NetworkWindow::ShowRecentFiles() {
+    recent_->clear();
+    const std::vector<std::filesystem::path> files = logic_->RecentFiles();
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        // The number is the item's accelerator; an ampersand of the path stays a character.
+        const QString path = ToQt(files[i].string()).replace('&', "&&");
+        QAction* action = recent_->addAction(QString("&%1 %2").arg(i + 1).arg(path));
+        connect(action, &QAction::triggered, this,
+                [this, i] { Safely(this, [&] { logic_->OpenRecent(i); }); });
+    }
+    if (files.empty()) {
+        recent_->addAction("(пусто)")->setEnabled(false);
+    }
+}
+
+void NetworkWindow::SaveNotePdf() {
+    const QString suggested =
+        ToQt((logic_->File() ? logic_->File()->stem().string() : "Расчёт сети") + ".pdf");
+    const QString file =
+        QFileDialog::getSaveFileName(this, "Сохранить расчётную записку", suggested, "PDF (*.pdf)");
+    if (!file.isEmpty()) {
+        logic_->ExportNote(file.toStdString(), WriteNotePdf);
+    }
+}
+
+void NetworkWindow::PrintNotePreview() {
+    const auto note = logic_->Note(TodayText());
+    if (!note) {
+        return;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(ToQt(note->title));
+    QPrintPreviewDialog preview(&printer, this);
+    preview.setObjectName("NotePreview");
+    preview.setWindowTitle(ToQt(note->title));
+    connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+            [&note](QPrinter* target) { PrintNote(*note, *target); });
+    preview.exec();
 }
 
 void NetworkWindow::ExportCsv() {

@@ -13,6 +13,7 @@
 #include <memory>
 
 class QLabel;
+class QMenu;
 class QTableView;
 
 namespace flowsizer {
@@ -53,12 +54,19 @@ private:
     void CopyRows();
     void PasteRows();
     void ExportCsv();
+    // The File menu's recent files, read afresh: other windows add to them too.
+    void ShowRecentFiles();
+    void SaveNotePdf();
+    void PrintNotePreview();
+    // «Местные сопротивления» for the row's ΣKMS.
+    void OpenFittingsPicker(int row);
 
     std::filesystem::path settingsFile_;
     NetworkTableModel* model_ = nullptr;
     QTableView* table_ = nullptr;
     QLabel* status_ = nullptr;
     QLabel* summary_ = nullptr;
+    QMenu* recent_ = nullptr;
     QAction* undo_ = nullptr;
     QAction* redo_ = nullptr;
     std::unique_ptr<NetworkWindowLogic> logic_;

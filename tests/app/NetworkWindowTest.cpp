@@ -2,6 +2,11 @@
 // the project's files and the questions before changes are lost.
 #include "app/HeadlessNetworkForm.h"
 
+#include "catalog/CatalogueFile.h"
+#include "network/NetworkFile.h"
+#include "platform/Errors.h"
+#include "report/NetworkNote.h"
+
 #include "support/SeparatorGuard.h"
 #include "support/TempFolder.h"
 
@@ -143,6 +148,26 @@ TEST_F(NetworkWindow, CopiedRowsPasteBackWithTheUsersSeparator) {
     EXPECT_THAT(logic().CopyRows(3, 3), ::testing::StartsWith("4\t1\t600\t2,5\tкруглый\t"));
 }
 
+// A project written with points, a user who writes commas: plain numbers are shown and
+// typed with commas and kept with points; expressions and notes stay as typed.
+TEST_F(NetworkWindow, PlainNumbersAreShownWithTheUsersSeparatorAndKeptWithTheProjects) {
+    TypeThreeBranches();
+    const auto file = folder_.Path() / "points.fsnet";
+    Run({"net:[4][length]=2.5", "net:saveas=" + file.string()});
+    SeparatorGuard comma(',');
+    Run({"net:open=" + file.string()});
+    const int length = ColumnIndex(NetworkColumn::Length);
+    EXPECT_EQ(Cell(4, NetworkColumn::Length), "2,5");
+    EXPECT_EQ(logic().TypedText(3, length), "2,5");
+    EXPECT_EQ(Cell(4, NetworkColumn::Kms), "1+0.5");
+    Run({"net:[3][length]=3,5", "net:[3][note]=3,5"});
+    EXPECT_EQ(logic().EditText(2, length), "3.5");
+    EXPECT_EQ(logic().EditText(2, ColumnIndex(NetworkColumn::Note)), "3,5");
+    EXPECT_EQ(Status(), "");
+    Run({"net:save"});
+    EXPECT_THAT(folder_.Read("points.fsnet"), HasSubstr("\"length\": \"3.5\""));
+}
+
 TEST_F(NetworkWindow, AHalfTypedCellShowsItsErrorWhileTheOthersCompute) {
     TypeThreeBranches();
     Run({"net:[3][flow]=80*", "net:row=3"});
@@ -261,9 +286,197 @@ TEST_F(NetworkWindow, CsvHoldsTheTableWithTheUsersSeparator) {
     EXPECT_THAT(text, HasSubstr(";5,66;"));
 }
 
+// The value after "NAME=" in the form's output, empty when no line has it.
+std::string OutputValue(const HeadlessNetworkForm& form, const std::string& name) {
+    for (const std::string& line : form.Output()) {
+        if (line.starts_with(name + "=")) {
+            return line.substr(name.size() + 1);
+        }
+    }
+    return {};
+}
+
+// Section 4 (600 m³/h in 200 mm, ΣKMS 1+0.5): the picker starts with that 1.5 as «Прочее»
+// and two 90° elbows of R/D 1 (ζ 0.21 each, Idelchik's A1·B1·C1 = 1·0.21·1) join it.
+TEST_F(NetworkWindow, ThePickerWritesItsListIntoARowsKmsAsOneEdit) {
+    TypeThreeBranches();
+    const double zBefore = std::stod(Cell(4, NetworkColumn::Z));
+    Run({"net:picker:open=4"});
+    EXPECT_EQ(OutputValue(form_, "net.picker.row[1]"), "custom | zeta=1.5 | 1 | 1.5 | 1.5");
+    // A tee starts from the section's own flow and diameter.
+    Run({"net:picker:kind=tee.supply.branch"});
+    EXPECT_EQ(OutputValue(form_, "net.picker.parameter.qc"), "600");
+    EXPECT_EQ(OutputValue(form_, "net.picker.parameter.dc"), "200");
+    Run({"net:picker:kind=elbow.round", "net:picker:angle=90", "net:picker:rd=1",
+         "net:picker:add=2", "net:picker:ok"});
+    EXPECT_EQ(OutputValue(form_, "net.picker.sum"), "");
+    EXPECT_EQ(Cell(4, NetworkColumn::Kms), "1.5+2*0.21");
+    // Z = Pd·ΣKMS on an unchanged Pd.
+    EXPECT_NEAR(std::stod(Cell(4, NetworkColumn::Z)) / zBefore, 1.92 / 1.5, 1e-3);
+
+    // Reopened while ΣKMS holds its text, the picker shows the same list; Cancel changes
+    // nothing.
+    Run({"net:picker:open=4"});
+    EXPECT_EQ(OutputValue(form_, "net.picker.row[2]"),
+              "elbow.round | angle=90 rd=1 | 2 | 0.21 | 0.42");
+    Run({"net:picker:remove=1", "net:picker:cancel"});
+    EXPECT_EQ(Cell(4, NetworkColumn::Kms), "1.5+2*0.21");
+
+    // One undo takes the whole list back; the picker then starts from the typed value.
+    Run({"net:undo"});
+    EXPECT_EQ(Cell(4, NetworkColumn::Kms), "1+0.5");
+    Run({"net:picker:open=4"});
+    EXPECT_EQ(OutputValue(form_, "net.picker.row[1]"), "custom | zeta=1.5 | 1 | 1.5 | 1.5");
+    EXPECT_EQ(OutputValue(form_, "net.picker.row[2]"), "");
+    Run({"net:picker:cancel", "net:redo"});
+    EXPECT_EQ(Cell(4, NetworkColumn::Kms), "1.5+2*0.21");
+}
+
+// A rectangle's velocity is its own: the picker gets the circle of its area, 400x200 mm
+// being 0.08 m², a circle of √(4·0.08/π) = 319.15 mm.
+TEST_F(NetworkWindow, ARectangularRowGivesThePickerTheCircleOfItsArea) {
+    Run({"net:add", "net:[1][flow]=1000", "net:[1][length]=5", "net:[1][shape]=п",
+         "net:[1][size]=400x200", "net:picker:open=1", "net:picker:kind=tee.supply.branch"});
+    EXPECT_NEAR(std::stod(OutputValue(form_, "net.picker.parameter.dc")), 319.15, 0.01);
+    EXPECT_EQ(OutputValue(form_, "net.picker.parameter.qc"), "1000");
+}
+
+// The drop-downs of a row offer the values the project file accepts, each saved as the
+// file spells it, and the sizes of the catalogue of the row's shape after «авто».
+TEST_F(NetworkWindow, CellChoicesAreTheValuesTheFileAccepts) {
+    Run({"net:add", "net:[1][flow]=1000", "net:[1][length]=5"});
+    const int shape = ColumnIndex(NetworkColumn::Shape);
+    const int material = ColumnIndex(NetworkColumn::Material);
+    const int size = ColumnIndex(NetworkColumn::Size);
+    EXPECT_EQ(logic().CellChoices(0, shape),
+              (std::vector<std::string>{"круглый", "прямоугольный"}));
+    const std::vector<std::string> materials = logic().CellChoices(0, material);
+    ASSERT_EQ(materials.size(), 5U);
+    EXPECT_EQ(materials.front(), "Стальной");
+    EXPECT_TRUE(logic().CellChoices(0, ColumnIndex(NetworkColumn::Flow)).empty());
+
+    // data/RoundDuct.txt begins 0.1, 0.125 m and holds 26 sizes; data/Duct.txt begins
+    // 0.1 x 0.15 m and holds 68.
+    std::vector<std::string> sizes = logic().CellChoices(0, size);
+    ASSERT_EQ(sizes.size(), 27U);
+    EXPECT_EQ(sizes[0], "авто");
+    EXPECT_EQ(sizes[1], "100");
+    EXPECT_EQ(sizes[2], "125");
+    Run({"net:[1][shape]=прямоугольный"});
+    sizes = logic().CellChoices(0, size);
+    ASSERT_EQ(sizes.size(), 69U);
+    EXPECT_EQ(sizes[1], "100x150");
+
+    for (std::size_t m = 0; m < materials.size(); ++m) {
+        Run({"net:[1][material]=" + materials[m], "net:[1][size]=" + sizes[1]});
+        EXPECT_EQ(Status(), "") << materials[m];
+        const auto file = folder_.Path() / "choices.fsnet";
+        Run({"net:saveas=" + file.string()});
+        const std::string saved = folder_.Read("choices.fsnet");
+        EXPECT_THAT(saved, HasSubstr("\"material\": " + std::to_string(m))) << saved;
+        EXPECT_THAT(saved, HasSubstr("\"shape\": \"rect\""));
+    }
+    Run({"net:[1][size]=" + sizes[0]});
+    EXPECT_EQ(logic().EditText(0, size), "авто");
+}
+
+// The recent files live in the [NetworkWindow] section, newest first, eight at most; a
+// file gone from the disk is taken off the list with a message.
+TEST_F(NetworkWindow, RecentFilesAreKeptInTheSettingsAndAMissingOneIsRemoved) {
+    const auto settings = folder_.Write("settings.ini", "[Main]\nKey=1\n");
+    HeadlessNetworkForm form(FLOWSIZER_DATA_DIR, settings);
+    form.RunStep("net:add");
+    for (int i = 1; i <= 9; ++i) {
+        form.RunStep("net:saveas=" + (folder_.Path() / (std::to_string(i) + ".fsnet")).string());
+    }
+    auto recent = form.Logic().RecentFiles();
+    ASSERT_EQ(recent.size(), 8U);
+    EXPECT_EQ(recent.front().filename(), "9.fsnet");
+    EXPECT_EQ(recent.back().filename(), "2.fsnet");
+    EXPECT_THAT(folder_.Read("settings.ini"), ::testing::StartsWith("[Main]\nKey=1\n"));
+
+    // Opening one brings it to the front, once; another window sees the same list.
+    form.RunStep("net:recent=3");
+    EXPECT_EQ(form.Controls().Text(NetworkControl::NetworkForm), "Расчёт по участкам — 7.fsnet");
+    HeadlessNetworkForm other(FLOWSIZER_DATA_DIR, settings);
+    recent = other.Logic().RecentFiles();
+    ASSERT_EQ(recent.size(), 8U);
+    EXPECT_EQ(recent[0].filename(), "7.fsnet");
+    EXPECT_EQ(recent[1].filename(), "9.fsnet");
+
+    std::filesystem::remove(folder_.Path() / "9.fsnet");
+    other.RunStep("net:recent=2");
+    EXPECT_THAT(other.Controls().Notices().back(),
+                HasSubstr("9.fsnet» не найден; он убран из списка недавних."));
+    EXPECT_EQ(other.Controls().Text(NetworkControl::NetworkForm),
+              "Расчёт по участкам — Новый проект");
+    recent = form.Logic().RecentFiles();
+    ASSERT_EQ(recent.size(), 7U);
+    EXPECT_EQ(recent[1].filename(), "8.fsnet");
+}
+
+// The flat text of a note, to compare two notes whole.
+std::vector<std::string> NoteLines(const NoteDocument& note) {
+    std::vector<std::string> lines = {note.title, note.subtitle, note.date};
+    for (const NoteBlock& block : note.blocks) {
+        lines.push_back(block.text + "|" + block.table.title);
+        for (const auto& row : block.table.rows) {
+            std::string joined;
+            for (const std::string& cell : row) {
+                joined += cell + "|";
+            }
+            lines.push_back(joined);
+        }
+    }
+    return lines;
+}
+
+// The window's note, taken before the edit is saved, is the note the command line prints
+// from the file saved afterwards.
+TEST_F(NetworkWindow, TheNoteIsTheCommandLinesNoteOfTheTableAsItStands) {
+    TypeThreeBranches();
+    const auto file = folder_.Path() / "fork.fsnet";
+    Run({"net:saveas=" + file.string(), "net:[3][flow]=900"});
+    const auto note = form_.Logic().Note("16.12.2026");
+    ASSERT_TRUE(note.has_value());
+    Run({"net:save"});
+
+    const NetworkProject project = LoadNetworkProject(file);
+    NetworkCatalogues catalogues;
+    catalogues.round = ReadCatalogue(CataloguePath(FLOWSIZER_DATA_DIR, "RoundDuct.txt"), 1);
+    NetworkExpressions expressions;
+    const NetworkResult result = CalculateNetwork(project, catalogues, expressions);
+    const NoteDocument printed = NetworkNote(project, result, "fork", "16.12.2026");
+    EXPECT_EQ(NoteLines(*note), NoteLines(printed));
+    EXPECT_THAT(NoteLines(*note), ::testing::Contains(HasSubstr("900")));
+}
+
+TEST_F(NetworkWindow, ANoteOfAnUncalculatedNetworkOrAnUnwritablePlaceSaysWhy) {
+    TypeThreeBranches();
+    int written = 0;
+    const auto writer = [&written](const NoteDocument&, const std::filesystem::path& file) {
+        if (file.parent_path() == "/nonexistent") {
+            throw EInOutError("Файл " + file.string() + " не записан: нет папки", 2);
+        }
+        ++written;
+    };
+    EXPECT_TRUE(form_.Logic().ExportNote(folder_.Path() / "note.pdf", writer));
+    EXPECT_FALSE(form_.Logic().ExportNote("/nonexistent/note.pdf", writer));
+    EXPECT_EQ(Notices().back(), "error: Файл /nonexistent/note.pdf не записан: нет папки");
+    Run({"net:[3][flow]=80*"});
+    EXPECT_FALSE(form_.Logic().ExportNote(folder_.Path() / "note.pdf", writer));
+    EXPECT_THAT(Notices().back(), HasSubstr("error: Расчётная записка не составлена. "));
+    Run({"net:[3][flow]=800", "net:[3][shape]=овал"});
+    EXPECT_FALSE(form_.Logic().ExportNote(folder_.Path() / "note.pdf", writer));
+    EXPECT_THAT(Notices().back(), HasSubstr("Строка 3: форма «овал»"));
+    EXPECT_EQ(written, 1);
+}
+
 TEST_F(NetworkWindow, MalformedStepsAreRefused) {
-    for (const std::string step : {"net:bogus", "net:[1][flow]=1", "net:[x][flow]=1", "net:add=1",
-                                   "net:move=1", "net:answer=Может быть"}) {
+    for (const std::string step :
+         {"net:bogus", "net:[1][flow]=1", "net:[x][flow]=1", "net:add=1", "net:move=1",
+          "net:answer=Может быть", "net:picker:open=1", "net:picker:open", "net:picker:ok",
+          "net:recent=0", "net:export:pdf=x.pdf"}) {
         EXPECT_THROW(form_.RunStep(step), StepError) << step;
     }
     Run({"net:add"});
