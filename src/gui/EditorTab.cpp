@@ -35,24 +35,21 @@ QWidget* BuildPanel(QWidget* tab) {
 
 } // namespace
 
-QWidget* BuildEditorTab(QWidget* parent) {
-    auto* tab = new QWidget(parent);
-    tab->setObjectName("TabSheet3");
+void BuildEditorTab(QWidget& tab) {
     // The panel first: Tab goes through its buttons, then into the grid at its right.
-    QWidget* panel = BuildPanel(tab);
-    StringGrid* grid = MakeGrid(tab, "DuctSizesSg", 4, 15, {});
+    QWidget* panel = BuildPanel(&tab);
+    StringGrid* grid = MakeGrid(&tab, "DuctSizesSg", 4, 15, {});
     grid->setFixedWidth(kGridWidth);
     grid->SetColumnWidths({40, 90, 90, 90});
     // No label names the grid: the tab's caption does.
     grid->setAccessibleName("Редактирование воздуховодов");
 
-    auto* layout = new QHBoxLayout(tab);
+    auto* layout = new QHBoxLayout(&tab);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(panel);
     layout->addStretch();
     layout->addWidget(grid);
-    return tab;
 }
 
 } // namespace flowsizer

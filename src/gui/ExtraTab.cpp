@@ -66,12 +66,9 @@ void AddSupplyAir(QWidget* tab) {
 
 } // namespace
 
-QWidget* BuildExtraTab(QWidget* parent) {
-    auto* tab = new QWidget(parent);
-    tab->setObjectName("TabSheet14");
-    AddHeaterUnit(tab);
-    AddSupplyAir(tab);
-    return tab;
+void BuildExtraTab(QWidget& tab) {
+    AddHeaterUnit(&tab);
+    AddSupplyAir(&tab);
 }
 
 } // namespace flowsizer

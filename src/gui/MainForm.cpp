@@ -7,6 +7,8 @@
 #include "FieldKeyFilter.h"
 #include "FittingsPickerButton.h"
 #include "FrictionChartView.h"
+#include "LazyControls.h"
+#include "LazyPage.h"
 #include "LinkLabel.h"
 #include "MainFormLayout.h"
 #include "MessageBoxes.h"
@@ -16,7 +18,6 @@
 #include "ResultsActions.h"
 #include "TrayIcon.h"
 #include "ViewGeometry.h"
-#include "WidgetControls.h"
 #include "WindowFont.h"
 
 #include "app/ChartInputs.h"
@@ -78,38 +79,10 @@ QWidget* BuildPageControl(QWidget* parent) {
     tabStyle->setParent(pages);
     pages->tabBar()->setStyle(tabStyle);
     pages->addTab(BuildSelectionTab(pages), "Подбор воздуховода");
-    pages->addTab(BuildEditorTab(pages), "Редактирование воздуховодов");
-    pages->addTab(BuildExtraTab(pages), "Дополнительные расчеты");
+    pages->addTab(new LazyPage("TabSheet3", BuildEditorTab, pages), "Редактирование воздуховодов");
+    pages->addTab(new LazyPage("TabSheet14", BuildExtraTab, pages), "Дополнительные расчеты");
     AddChartTab(*pages);
     return pages;
-}
-
-// The state every control has at design, as the logic expects it before the start-up load.
-void ApplyDesignState(Controls& controls, const ControlDeclaration& declaration) {
-    const std::string& name = declaration.name;
-    switch (declaration.kind) {
-    case ControlKind::Edit:
-    case ControlKind::Label:
-        controls.SetText(name, declaration.text);
-        break;
-    case ControlKind::ComboBox:
-        controls.SetItems(name, declaration.items);
-        controls.SetText(name, declaration.text);
-        break;
-    case ControlKind::RadioGroup:
-        controls.SetItems(name, declaration.items);
-        controls.SetItemIndex(name, declaration.itemIndex);
-        break;
-    case ControlKind::CheckBox:
-        controls.SetChecked(name, declaration.checked);
-        break;
-    case ControlKind::Button:
-    case ControlKind::Grid:
-        break;
-    }
-    if (!declaration.enabled) {
-        controls.SetEnabled(name, false);
-    }
 }
 
 } // namespace
@@ -117,15 +90,12 @@ void ApplyDesignState(Controls& controls, const ControlDeclaration& declaration)
 TmainForm::TmainForm(FormPaths paths) {
     BuildWindow();
     geometry_ = std::make_unique<ViewGeometry>(*this);
-    controls_ = std::make_unique<WidgetControls>(*this, *geometry_);
-    for (const ControlDeclaration& declaration : ControlDeclarations()) {
-        ApplyDesignState(*controls_, declaration);
-    }
+    controls_ = std::make_unique<LazyControls>(*this, *geometry_);
     logic_ = std::make_unique<MainFormLogic>(*controls_, std::move(paths));
     ConnectChart();
     tray_ = new TrayIcon(*this);
     ConnectControls();
-    new ResultsActions(*this, logic_->GetForm());
+    resultsActions_ = new ResultsActions(*this, logic_->GetForm());
     logic_->Create();
 
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
@@ -179,6 +149,16 @@ void TmainForm::ConnectControls() {
     new FittingsPickerButton(*findChild<QLineEdit*>("KMSLe"), *logic_);
     connect(findChild<QPushButton*>("NetworkBtn"), &QPushButton::clicked, this,
             [this] { OpenNetworkWindow(); });
+    for (LazyPage* page : findChildren<LazyPage*>()) {
+        connect(page, &LazyPage::built, this, &TmainForm::PageBuilt);
+    }
+}
+
+void TmainForm::PageBuilt() {
+    for (const std::string& name : controls_->AdoptBuiltWidgets()) {
+        ConnectControl(name, *findChild<QWidget*>(QString::fromStdString(name)));
+    }
+    resultsActions_->AddGroupMenus();
 }
 
 NetworkWindow* TmainForm::OpenNetworkWindow() {

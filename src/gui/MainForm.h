@@ -11,12 +11,13 @@ namespace flowsizer {
 
 class Controls;
 class FieldKeyFilter;
+class LazyControls;
 class MainFormLogic;
 class NetworkWindow;
+class ResultsActions;
 class TAboutForm;
 class TrayIcon;
 class ViewGeometry;
-class WidgetControls;
 
 class TmainForm : public QWidget {
     Q_OBJECT
@@ -47,13 +48,16 @@ private:
     void ConnectControls();
     void ConnectChart();
     void ConnectControl(const std::string& name, QWidget& widget);
+    // Binds the controls of a page built on its first showing.
+    void PageBuilt();
     void lbl_AboutClick();
 
     std::unique_ptr<ViewGeometry> geometry_;
-    std::unique_ptr<WidgetControls> controls_;
+    std::unique_ptr<LazyControls> controls_;
     std::unique_ptr<MainFormLogic> logic_;
     FieldKeyFilter* keyFilter_ = nullptr;
     TrayIcon* tray_ = nullptr;
+    ResultsActions* resultsActions_ = nullptr;
     TAboutForm* aboutForm_ = nullptr;
 };
 

@@ -9,9 +9,9 @@ namespace flowsizer {
 QWidget* BuildInputPanel(QWidget* parent);
 // `TabSheet1` "Подбор воздуховода".
 QWidget* BuildSelectionTab(QWidget* parent);
-// `TabSheet3` "Редактирование воздуховодов", the catalogue editor.
-QWidget* BuildEditorTab(QWidget* parent);
-// `TabSheet14` "Дополнительные расчеты": the heater piping unit and the supply air.
-QWidget* BuildExtraTab(QWidget* parent);
+// Fills `TabSheet3` "Редактирование воздуховодов", the catalogue editor.
+void BuildEditorTab(QWidget& tab);
+// Fills `TabSheet14` "Дополнительные расчеты": the heater piping unit and the supply air.
+void BuildExtraTab(QWidget& tab);
 
 } // namespace flowsizer

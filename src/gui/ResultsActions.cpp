@@ -21,6 +21,8 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
+#include <utility>
+
 namespace flowsizer {
 namespace {
 
@@ -47,8 +49,19 @@ ResultsActions::ResultsActions(QWidget& window, Form& form)
     AddMenu(*grid_, &ResultsActions::CopyGrid);
     // Ctrl+C on the grid copies the selection with its captions, not the current cell alone.
     grid_->installEventFilter(this);
-    AddMenu(*window.findChild<QGroupBox*>("GroupBox18"), &ResultsActions::CopyHeater);
-    AddMenu(*window.findChild<QGroupBox*>("GroupBox17"), &ResultsActions::CopySupplyAir);
+    AddGroupMenus();
+}
+
+void ResultsActions::AddGroupMenus() {
+    using Copy = void (ResultsActions::*)() const;
+    for (const auto& [name, copy] :
+         {std::pair<const char*, Copy>{"GroupBox18", &ResultsActions::CopyHeater},
+          std::pair<const char*, Copy>{"GroupBox17", &ResultsActions::CopySupplyAir}}) {
+        auto* group = window_.findChild<QGroupBox*>(name);
+        if (group != nullptr && group->actions().isEmpty()) {
+            AddMenu(*group, copy);
+        }
+    }
 }
 
 void ResultsActions::AddMenu(QWidget& widget, void (ResultsActions::*copy)() const) {

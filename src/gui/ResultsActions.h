@@ -20,6 +20,8 @@ class ResultsActions : public QObject {
 public:
     // Installs the actions on the window's results grid and two calculation groups.
     ResultsActions(QWidget& window, Form& form);
+    // Installs them on the calculation groups built since, on their page's first showing.
+    void AddGroupMenus();
 
     // What «Копировать» puts on the clipboard, as tab-separated text and as HTML.
     void CopyGrid() const;

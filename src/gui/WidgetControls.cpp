@@ -71,11 +71,18 @@ QLabel* CaptionOf(const QWidget& field) {
 WidgetControls::WidgetControls(QWidget& window, ViewGeometry& geometry)
     : window_(window), geometry_(geometry) {
     for (const ControlDeclaration& declaration : ControlDeclarations()) {
-        const QString name = ToQt(declaration.name);
-        if (auto* widget = window.findChild<QWidget*>(name)) {
-            widgets_.insert(name, widget);
+        Adopt(declaration.name);
+    }
+}
+
+bool WidgetControls::Adopt(const std::string& name) {
+    const QString key = ToQt(name);
+    if (!widgets_.contains(key)) {
+        if (auto* widget = window_.findChild<QWidget*>(key)) {
+            widgets_.insert(key, widget);
         }
     }
+    return widgets_.contains(key);
 }
 
 QWidget* WidgetControls::Find(const std::string& name) const {

@@ -17,6 +17,13 @@ class WidgetControls : public Controls {
 public:
     WidgetControls(QWidget& window, ViewGeometry& geometry);
 
+    // Whether the control's widget exists and is known here.
+    bool Has(const std::string& name) const {
+        return widgets_.contains(QString::fromStdString(name));
+    }
+    // Looks for the control's widget, made since; returns whether it is known now.
+    bool Adopt(const std::string& name);
+
     std::string Text(const std::string& name) const override;
     void SetText(const std::string& name, const std::string& text) override;
     int ItemIndex(const std::string& name) const override;

@@ -89,6 +89,7 @@ TEST_F(AccessibilityTest, NamesComeFromTheCaptionsThatLabelTheFields) {
         {"DuctSizesSg", "Редактирование воздуховодов", nullptr},
     };
     Start();
+    ShowEveryTab();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.field);
         auto& field = Find<QWidget>(c.field);

@@ -58,6 +58,7 @@ TEST_P(KeyTypingTest, FieldShowsWhatTheFilterLetIn) {
     const TypingCase& typing = GetParam();
     SetSystemDecimalSeparator(typing.systemSeparator);
     Start();
+    ShowEveryTab();
     FocusField(typing.field);
     const auto& field = Find<QWidget>(typing.field);
     TypeKeys(QString(FieldText(field).size(), QLatin1Char('\b')));
@@ -119,6 +120,7 @@ TEST_F(FieldKeysTest, EqualsWithAnInvalidExpressionShowsTheErrorAndKeepsTheText)
 
 TEST_F(FieldKeysTest, EnterPressesTheSizeSelectionButton) {
     Start();
+    ShowEveryTab();
     QSignalSpy pressed(&Find<QPushButton>("FindSizesBtn"), &QPushButton::clicked);
     for (const char* field : {"LLe", "DuctCb", "MaterialDCb", "VOgrVodiLe", "UproschCb"}) {
         const int before = static_cast<int>(pressed.count());

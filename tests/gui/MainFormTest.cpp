@@ -40,6 +40,7 @@ QString Caption(const QWidget& widget) {
 
 TEST_F(MainFormTest, EveryDeclaredControlIsAWidgetOfItsKind) {
     Start();
+    ShowEveryTab();
     for (const ControlDeclaration& declaration : ControlDeclarations()) {
         SCOPED_TRACE(declaration.name);
         QWidget* widget = Window().findChild<QWidget*>(QString::fromStdString(declaration.name));
@@ -151,6 +152,7 @@ const CaptionCase kCaptions[] = {
 
 TEST_F(MainFormTest, CaptionsAndTheirFields) {
     Start();
+    ShowEveryTab();
     for (const CaptionCase& expected : kCaptions) {
         SCOPED_TRACE(expected.name);
         const auto& widget = Find<QWidget>(expected.name);
@@ -182,6 +184,7 @@ TEST_F(MainFormTest, Hints) {
         {"RashodVodiLe", "Необходимое количество воды для нагрева"},
     };
     Start();
+    ShowEveryTab();
     for (const CaptionCase& hint : hints) {
         EXPECT_EQ(Find<QWidget>(hint.name).toolTip(), QString(hint.caption)) << hint.name;
     }

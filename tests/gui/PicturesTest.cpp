@@ -64,6 +64,7 @@ using EditorIconsTest = WindowFixture;
 
 TEST_F(EditorIconsTest, SortAndSaveShowTheStylesIcons) {
     Start();
+    ShowTab(1);
     const struct {
         const char* button;
         QStyle::StandardPixmap icon;

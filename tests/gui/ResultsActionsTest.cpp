@@ -93,6 +93,7 @@ TEST_F(ResultsActionsTest, MenuItemCopiesTheWholeGrid) {
 
 TEST_F(ResultsActionsTest, CalculationGroupsCopyTheirFields) {
     StartWorkedRun();
+    ShowTab(2);
     auto& heater = Find<QGroupBox>("GroupBox18");
     MenuItem(heater, "Копировать").trigger();
     Lines lines = ClipboardLines();

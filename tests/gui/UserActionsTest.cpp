@@ -36,7 +36,6 @@ public:
         FocusField(field);
         TypeKeys(QString::fromUtf8(keys));
     }
-    void ShowTab(int page) { Find<QTabWidget>("pgc_1").setCurrentIndex(page); }
     void Click(const char* button) {
         QTest::mouseClick(&Find<QPushButton>(button), Qt::LeftButton);
     }

@@ -11,6 +11,8 @@
 #include "support/SeparatorGuard.h"
 
 #include <QAbstractButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -83,6 +85,22 @@ public:
             throw std::runtime_error(std::string("no widget ") + name);
         }
         return *widget;
+    }
+
+    // Shows page `index` of the page control by a click on its tab; a page's controls
+    // are built when it is first shown.
+    void ShowTab(int index) {
+        QTabBar& tabs = *Find<QTabWidget>("pgc_1").tabBar();
+        QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.tabRect(index).center());
+        ASSERT_EQ(tabs.currentIndex(), index);
+    }
+
+    // Shows every page once, so that every control has its widget, and returns to the first.
+    void ShowEveryTab() {
+        const int pages = Find<QTabWidget>("pgc_1").count();
+        for (int index = pages - 1; index >= 0; --index) {
+            ShowTab(index);
+        }
     }
 
     // Gives a field the focus, with the cursor at the end of its text.
