@@ -1,8 +1,8 @@
 // The catalogue editor: loading, sorting, adding, deleting and saving grid rows.
+#include "Catalogues.h"
 #include "GridRows.h"
 #include "Handlers.h"
 
-#include "catalog/CatalogueFile.h"
 #include "catalog/SelectionSortOrder.h"
 #include "hydraulics/DuctGeometry.h"
 #include "platform/FloatingPoint.h"
@@ -21,31 +21,16 @@ constexpr const char* kGrid = "DuctSizesSg";
 constexpr int kColumns = 4; // "№", "a(D)", "b", "F"
 constexpr int kAreaColumn = 3;
 
-struct EditedCatalogue {
-    const char* file;
-    int numbersPerLine;
-};
-
-// By the item of `DuctSelectionRg`: rectangular ducts, brick channels, round ducts.
-constexpr std::array<EditedCatalogue, 3> kCatalogues = {{
-    {"Duct.txt", 2},
-    {"BrickDuct.txt", 2},
-    {"RoundDuct.txt", 1},
-}};
-
-std::optional<EditedCatalogue> CatalogueOfItem(int item) {
-    if (item < 0 || item >= static_cast<int>(kCatalogues.size())) {
+// By the item of `DuctSelectionRg`, whose items are the catalogues' captions.
+std::optional<CatalogueKind> CatalogueOfItem(int item) {
+    if (item < 0 || item >= static_cast<int>(kCatalogueKinds.size())) {
         return std::nullopt;
     }
-    return kCatalogues[static_cast<std::size_t>(item)];
+    return kCatalogueKinds[static_cast<std::size_t>(item)];
 }
 
-std::optional<EditedCatalogue> ChosenCatalogue(const Form& form) {
+std::optional<CatalogueKind> ChosenCatalogue(const Form& form) {
     return CatalogueOfItem(form.ItemIndex("DuctSelectionRg"));
-}
-
-std::filesystem::path CatalogueFileOf(const Form& form, const EditedCatalogue& catalogue) {
-    return CataloguePath(form.Paths().catalogueFolder, catalogue.file);
 }
 
 using RowTexts = std::array<std::string, kColumns>;
@@ -83,10 +68,11 @@ void RememberSaved(Form& form, int item) {
 // Every row is converted before the file is touched, and the file is replaced in one
 // step: a cell that is no number, a full disk or a crash leaves the old catalogue whole.
 void SaveGrid(Form& form, int item) {
-    const EditedCatalogue catalogue = *CatalogueOfItem(item);
+    const CatalogueKind catalogue = *CatalogueOfItem(item);
     const Controls& controls = form.Widgets();
     const double scale = form.Millimetres() ? 1000 : 1;
-    const bool twoNumbers = catalogue.numbersPerLine == 2;
+    const int numbersPerLine = CatalogueInfo(catalogue).numbersPerLine;
+    const bool twoNumbers = numbersPerLine == 2;
     std::vector<CatalogueEntry> entries;
     for (int row = 1; row < controls.RowCount(kGrid); ++row) {
         CatalogueEntry entry;
@@ -96,7 +82,7 @@ void SaveGrid(Form& form, int item) {
         }
         entries.push_back(entry);
     }
-    WriteCatalogue(CatalogueFileOf(form, catalogue), catalogue.numbersPerLine, entries);
+    WriteCatalogue(EditedCataloguePath(form, catalogue), numbersPerLine, entries);
     RememberSaved(form, item);
 }
 
@@ -139,12 +125,12 @@ void DuctSelectionRgClick(Form& form) {
         return;
     }
     // Everything is read and formatted first: a failure leaves the grid as it was.
-    const auto entries =
-        ReadCatalogue(CatalogueFileOf(form, *catalogue), catalogue->numbersPerLine);
+    const int numbersPerLine = CatalogueInfo(*catalogue).numbersPerLine;
+    const auto entries = ReadCatalogue(EditedCataloguePath(form, *catalogue), numbersPerLine);
     std::vector<RowTexts> rows;
     for (const CatalogueEntry& entry : entries) {
-        rows.push_back(LoadedRow(static_cast<int>(rows.size()) + 1, entry,
-                                 catalogue->numbersPerLine, form.Millimetres()));
+        rows.push_back(LoadedRow(static_cast<int>(rows.size()) + 1, entry, numbersPerLine,
+                                 form.Millimetres()));
     }
 
     Controls& controls = form.Widgets();

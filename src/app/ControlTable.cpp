@@ -1,6 +1,7 @@
 // The controls of the main window as the logic sees them.
 #include "ControlTable.h"
 
+#include "catalog/CatalogueKinds.h"
 #include "hydraulics/DuctMaterials.h"
 
 #include <algorithm>
@@ -68,6 +69,14 @@ std::vector<std::string> MaterialCaptions() {
     return captions;
 }
 
+std::vector<std::string> CatalogueCaptions() {
+    std::vector<std::string> captions;
+    for (const CatalogueKind kind : kCatalogueKinds) {
+        captions.emplace_back(CatalogueInfo(kind).caption);
+    }
+    return captions;
+}
+
 std::vector<ControlDeclaration> BuildDeclarations() {
     const std::vector<std::string> materials = MaterialCaptions();
     return {
@@ -103,7 +112,7 @@ std::vector<ControlDeclaration> BuildDeclarations() {
         Combo("MaterialDCb", materials, materials.front()),
         Grid("DuctSG", 3, 11),
         // Tab "Редактирование воздуховодов"
-        Radio("DuctSelectionRg", {"Прямоугольный", "Кирп. канал", "Круглый"}, -1),
+        Radio("DuctSelectionRg", CatalogueCaptions(), -1),
         Button("SortBtn"),
         Button("AddBtn"),
         Button("DeleteBtn"),

@@ -1,11 +1,12 @@
 // The rules that place the settings file and the catalogues.
 #include "FilePlaces.h"
 
+#include "catalog/CatalogueKinds.h"
 #include "platform/FileLookup.h"
 
-#include <array>
 #include <cstdlib>
 #include <pwd.h>
+#include <string>
 #include <unistd.h>
 
 namespace flowsizer {
@@ -13,8 +14,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::array<const char*, 3> kCatalogueFiles = {"Duct.txt", "BrickDuct.txt",
-                                                        "RoundDuct.txt"};
 constexpr const char* kSettingsName = "settings.ini";
 constexpr const char* kFolderName = "flowsizer";
 
@@ -44,8 +43,8 @@ bool Exists(const fs::path& path) {
 }
 
 bool HoldsCatalogue(const fs::path& folder) {
-    for (const char* name : kCatalogueFiles) {
-        if (Exists(FindFileIgnoringCase(folder, name))) {
+    for (const CatalogueKind kind : kCatalogueKinds) {
+        if (Exists(FindFileIgnoringCase(folder, std::string(CatalogueInfo(kind).fileName)))) {
             return true;
         }
     }
@@ -77,7 +76,8 @@ fs::path SettingsFile(const FilePlaces& places) {
 void SeedCatalogues(const fs::path& folder, const fs::path& defaults) {
     std::error_code ignored;
     fs::create_directories(folder, ignored);
-    for (const char* name : kCatalogueFiles) {
+    for (const CatalogueKind kind : kCatalogueKinds) {
+        const std::string name(CatalogueInfo(kind).fileName);
         const fs::path source = FindFileIgnoringCase(defaults, name);
         if (!Exists(FindFileIgnoringCase(folder, name)) && Exists(source)) {
             fs::copy_file(source, folder / name, ignored);

@@ -40,11 +40,11 @@ void MainFormLogic::Changed(const std::string& name) {
     }
 }
 
-void MainFormLogic::Create() {
+void MainFormLogic::Create() noexcept {
     Guarded([&] { FormCreate(form_); });
 }
 
-bool MainFormLogic::Close() {
+bool MainFormLogic::Close() noexcept {
     bool mayClose = false;
     std::optional<std::string> writeFailure;
     const bool saved = Guarded([&] {
@@ -62,18 +62,18 @@ bool MainFormLogic::Close() {
     return controls_.Ask(*writeFailure + "\n\n" + kCloseWithoutSavingQuestion) == Answer::Yes;
 }
 
-void MainFormLogic::UserChanged(const std::string& name) {
+void MainFormLogic::UserChanged(const std::string& name) noexcept {
     Guarded([&] { Changed(name); });
 }
 
-void MainFormLogic::UserClicked(const std::string& name) {
+void MainFormLogic::UserClicked(const std::string& name) noexcept {
     if (const Handler handler = ClickHandlerOf(name)) {
         Guarded([&] { handler(form_); });
     }
 }
 
 std::optional<std::string> MainFormLogic::UserKeyPress(const std::string& name,
-                                                       const std::string& key) {
+                                                       const std::string& key) noexcept {
     if (!HasKeyFilter(name)) {
         return key;
     }
@@ -86,7 +86,7 @@ FittingsPicker MainFormLogic::OpenFittingsPicker() {
     return kmsFittings_.Open(form_);
 }
 
-void MainFormLogic::AcceptFittingsPicker(const FittingsPicker& picker) {
+void MainFormLogic::AcceptFittingsPicker(const FittingsPicker& picker) noexcept {
     Guarded([&] { kmsFittings_.Accept(form_, picker); });
 }
 

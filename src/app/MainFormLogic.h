@@ -18,20 +18,21 @@ public:
 
     Form& GetForm() { return form_; }
 
-    // Each entry point shows an error that no handler caught in the application's
-    // error box and never lets it escape.
-    void Create();
+    // Each entry point is the one place where an error that no handler caught ends: it
+    // is shown in the application's error box and never escapes to the caller.
+    void Create() noexcept;
     // True when the window may close; false when the close is abandoned. When only the
     // settings file cannot be written, the user chooses.
-    bool Close();
+    bool Close() noexcept;
     // The user changed the value of a control (text, selection, check state).
-    void UserChanged(const std::string& name);
-    void UserClicked(const std::string& name);
+    void UserChanged(const std::string& name) noexcept;
+    void UserClicked(const std::string& name) noexcept;
     // The character to insert into `name`, or nothing when the key is discarded.
-    std::optional<std::string> UserKeyPress(const std::string& name, const std::string& key);
+    std::optional<std::string> UserKeyPress(const std::string& name,
+                                            const std::string& key) noexcept;
     // «Местные сопротивления» for ΣKMS: the picker to show, and its list accepted with OK.
     FittingsPicker OpenFittingsPicker();
-    void AcceptFittingsPicker(const FittingsPicker& picker);
+    void AcceptFittingsPicker(const FittingsPicker& picker) noexcept;
 
 private:
     void Changed(const std::string& name);

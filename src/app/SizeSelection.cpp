@@ -1,9 +1,9 @@
 // The size selection of the button "Подбор размера": a round diameter and a rectangle,
 // by maximum velocity or by gravitational pressure, then one more recalculation.
+#include "Catalogues.h"
 #include "Handlers.h"
 #include "SizeSearch.h"
 
-#include "catalog/CatalogueFile.h"
 #include "catalog/SizeLists.h"
 #include "hydraulics/AirProperties.h"
 #include "hydraulics/DuctFlow.h"
@@ -38,17 +38,13 @@ void Stop(Form& form, const std::string& text) {
     form.Widgets().ShowMessage("Ошибка", text);
 }
 
-std::vector<CatalogueEntry> ReadEntries(Form& form, const std::string& file, int numbersPerLine) {
-    return ReadCatalogue(CataloguePath(form.Paths().catalogueFolder, file), numbersPerLine);
-}
-
-std::string EmptyCatalogueMessage(const std::string& file) {
-    return "В каталоге " + file + " нет ни одного размера";
+std::string EmptyCatalogueMessage(CatalogueKind kind) {
+    return "В каталоге " + std::string(CatalogueInfo(kind).listFileName) + " нет ни одного размера";
 }
 
 bool SelectDiameter(Form& form, const std::vector<CatalogueEntry>& round, const SectionTest& test) {
     if (round.empty()) {
-        Stop(form, EmptyCatalogueMessage("Roundduct.txt"));
+        Stop(form, EmptyCatalogueMessage(CatalogueKind::Round));
         return false;
     }
     const CatalogueEntry& chosen = round[CatalogueChoice(round, RoundSectionOf, test)];
@@ -57,11 +53,10 @@ bool SelectDiameter(Form& form, const std::vector<CatalogueEntry>& round, const 
 }
 
 bool SelectStandardRectangle(Form& form, const SectionTest& test) {
-    const bool brick = form.ItemIndex("TiporazmerRg") == 1;
-    const std::string file = brick ? "BrickDuct.txt" : "Duct.txt";
-    const std::vector<CatalogueEntry> entries = ReadEntries(form, file, 2);
+    const CatalogueKind kind = RectangularKind(form);
+    const std::vector<CatalogueEntry> entries = ReadListCatalogue(form, kind);
     if (entries.empty()) {
-        Stop(form, EmptyCatalogueMessage(file));
+        Stop(form, EmptyCatalogueMessage(kind));
         return false;
     }
     const CatalogueEntry& chosen = entries[CatalogueChoice(entries, RectangularSectionOf, test)];
@@ -131,7 +126,7 @@ bool SelectRectangle(Form& form, const TCriterion& criterion) {
 }
 
 bool SelectByVelocity(Form& form) {
-    const std::vector<CatalogueEntry> round = ReadEntries(form, "Roundduct.txt", 1);
+    const std::vector<CatalogueEntry> round = ReadListCatalogue(form, CatalogueKind::Round);
     const double maxVelocity = form.Number("VEdit");
     const double flow = form.Expression("Qedit");
     const double requiredArea = RequiredArea(flow, maxVelocity);
@@ -164,7 +159,7 @@ SectionTest GravitationalTest(double flow, double roughness, double density, dou
 }
 
 bool SelectByGravity(Form& form) {
-    const std::vector<CatalogueEntry> round = ReadEntries(form, "Roundduct.txt", 1);
+    const std::vector<CatalogueEntry> round = ReadListCatalogue(form, CatalogueKind::Round);
     const TDuctMaterial roundMaterial = DuctMaterialAt(form.ComboItemIndex("MaterialDCb"));
     const double flow = form.Expression("Qedit");
     const double availablePressure = form.Number("NaporLe");

@@ -1,8 +1,8 @@
 // The start-up load, the size lists, the close and the size type switch.
+#include "Catalogues.h"
 #include "Handlers.h"
 #include "Settings.h"
 
-#include "catalog/CatalogueFile.h"
 #include "catalog/SizeLists.h"
 #include "platform/WholeFile.h"
 
@@ -33,11 +33,10 @@ TSideOrder DisplayOrder(const Form& form) {
 }
 
 // A list is read completely before it is replaced, so a failure keeps the old one.
-void FillSizeList(Form& form, const std::string& box, const std::string& file, int numbersPerLine) {
-    const auto entries =
-        ReadCatalogue(CataloguePath(form.Paths().catalogueFolder, file), numbersPerLine);
-    form.Widgets().SetItems(
-        box, SizeListTexts(entries, numbersPerLine, form.Millimetres(), DisplayOrder(form)));
+void FillSizeList(Form& form, const std::string& box, CatalogueKind kind) {
+    const auto entries = ReadListCatalogue(form, kind);
+    form.Widgets().SetItems(box, SizeListTexts(entries, CatalogueInfo(kind).numbersPerLine,
+                                               form.Millimetres(), DisplayOrder(form)));
     form.SelectComboItem(box, 0);
 }
 
@@ -65,9 +64,8 @@ void WriteGridCaptions(Form& form) {
 } // namespace
 
 void FillSizeLists(Form& form) {
-    FillSizeList(form, "DEdit", "Roundduct.txt", 1);
-    const bool brick = form.ItemIndex("TiporazmerRg") == 1;
-    FillSizeList(form, "DuctCb", brick ? "BrickDuct.txt" : "Duct.txt", 2);
+    FillSizeList(form, "DEdit", CatalogueKind::Round);
+    FillSizeList(form, "DuctCb", RectangularKind(form));
 }
 
 void FormCreate(Form& form) {

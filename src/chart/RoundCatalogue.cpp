@@ -2,12 +2,17 @@
 #include "RoundCatalogue.h"
 
 #include "catalog/CatalogueFile.h"
+#include "catalog/CatalogueKinds.h"
+
+#include <string>
 
 namespace flowsizer {
 
 std::vector<double> ReadRoundDiameters(const std::filesystem::path& folder) {
     std::vector<double> diameters;
-    for (const CatalogueEntry& entry : ReadCatalogue(CataloguePath(folder, "RoundDuct.txt"), 1)) {
+    const CatalogueKindInfo& round = CatalogueInfo(CatalogueKind::Round);
+    for (const CatalogueEntry& entry :
+         ReadCatalogue(CataloguePath(folder, std::string(round.fileName)), round.numbersPerLine)) {
         diameters.push_back(entry.a);
     }
     return diameters;

@@ -3,6 +3,7 @@
 #include "HeadlessPdf.h"
 
 #include "catalog/CatalogueFile.h"
+#include "catalog/CatalogueKinds.h"
 #include "network/NetworkCalculation.h"
 #include "network/NetworkFile.h"
 #include "network/NetworkReport.h"
@@ -53,9 +54,9 @@ NetworkRequest MakeRequest(const NetworkOptions& options) {
 }
 
 std::vector<CatalogueEntry> Catalogue(const std::filesystem::path& folder, const std::string& name,
-                                      int numbersPerLine) {
+                                      CatalogueKind kind) {
     try {
-        return ReadCatalogue(CataloguePath(folder, name), numbersPerLine);
+        return ReadCatalogue(CataloguePath(folder, name), CatalogueInfo(kind).numbersPerLine);
     } catch (const Exception& error) {
         throw ENetworkFileError((folder / name).string() + ": " + error.Message());
     }
@@ -65,10 +66,11 @@ NetworkCatalogues LoadCatalogues(const NetworkProject& project,
                                  const std::filesystem::path& folder) {
     NetworkCatalogues catalogues;
     if (NeedsRoundCatalogue(project)) {
-        catalogues.round = Catalogue(folder, project.autosize.roundCatalogue, 1);
+        catalogues.round = Catalogue(folder, project.autosize.roundCatalogue, CatalogueKind::Round);
     }
     if (NeedsRectCatalogue(project)) {
-        catalogues.rect = Catalogue(folder, project.autosize.rectCatalogue, 2);
+        catalogues.rect =
+            Catalogue(folder, project.autosize.rectCatalogue, CatalogueKind::Rectangular);
     }
     return catalogues;
 }

@@ -1,8 +1,6 @@
 // Typed characters handed one by one to the logic's key filter.
 #include "FieldKeyFilter.h"
 
-#include "MessageBoxes.h"
-
 #include "app/KeyFilter.h"
 #include "app/MainFormLogic.h"
 
@@ -63,9 +61,7 @@ bool FieldKeyFilter::eventFilter(QObject* watched, QEvent* event) {
     if (typed.isEmpty() || !HasKeyFilter(field.objectName().toStdString())) {
         return false;
     }
-    bool handled = true;
-    Safely(field.window(), [&] { handled = FilterCharacters(field, typed); });
-    return handled;
+    return FilterCharacters(field, typed);
 }
 
 bool FieldKeyFilter::FilterCharacters(QWidget& field, const QString& typed) {

@@ -175,7 +175,7 @@ void TmainForm::ConnectChart() {
 }
 
 void TmainForm::ConnectControl(const std::string& name, QWidget& widget) {
-    const auto changed = [this, name] { Safely(this, [&] { logic_->UserChanged(name); }); };
+    const auto changed = [this, name] { logic_->UserChanged(name); };
     if (auto* edit = qobject_cast<QLineEdit*>(&widget)) {
         connect(edit, &QLineEdit::textEdited, this, changed);
         keyFilter_->Watch(*edit);
@@ -188,8 +188,7 @@ void TmainForm::ConnectControl(const std::string& name, QWidget& widget) {
     } else if (auto* box = qobject_cast<QCheckBox*>(&widget)) {
         connect(box, &QCheckBox::clicked, this, changed);
     } else if (auto* button = qobject_cast<QPushButton*>(&widget)) {
-        connect(button, &QPushButton::clicked, this,
-                [this, name] { Safely(this, [&] { logic_->UserClicked(name); }); });
+        connect(button, &QPushButton::clicked, this, [this, name] { logic_->UserClicked(name); });
     }
 }
 
@@ -207,9 +206,7 @@ void TmainForm::closeEvent(QCloseEvent* event) {
             return;
         }
     }
-    bool mayClose = false;
-    Safely(this, [&] { mayClose = logic_->Close(); });
-    if (!mayClose) {
+    if (!logic_->Close()) {
         event->ignore();
         return;
     }

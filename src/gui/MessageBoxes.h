@@ -23,7 +23,8 @@ void ShowMessageBox(QWidget* parent, const std::string& caption, const std::stri
 // Modal question with the buttons Да, Нет and Отмена; Escape or closing the box is Отмена.
 Answer AskQuestion(QWidget* parent, const std::string& question);
 
-// Runs `action`; an error it throws is shown in the error box instead of escaping.
+// Runs `action`; an error it throws is shown in the error box instead of escaping. For
+// the window's own actions: the logic's entry points catch their errors themselves.
 template <typename Action> void Safely(QWidget* parent, Action&& action) noexcept {
     try {
         action();

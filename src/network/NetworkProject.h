@@ -2,6 +2,8 @@
 // gravity check and the sections, each with its texts exactly as typed.
 #pragma once
 
+#include "catalog/CatalogueKinds.h"
+
 #include <nlohmann/json.hpp>
 
 #include <optional>
@@ -40,8 +42,8 @@ struct NetworkAir {
 struct AutosizeRule {
     double maxVelocity = 5;     // m/s
     std::optional<double> maxR; // Pa/m
-    std::string roundCatalogue = "RoundDuct.txt";
-    std::string rectCatalogue = "Duct.txt"; // or "BrickDuct.txt"
+    std::string roundCatalogue{CatalogueInfo(CatalogueKind::Round).fileName};
+    std::string rectCatalogue{CatalogueInfo(CatalogueKind::Rectangular).fileName}; // or brick
     JsonExtras extras = JsonExtras::object();
 };
 
