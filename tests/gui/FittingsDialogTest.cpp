@@ -23,13 +23,6 @@ constexpr int kRoundColumn = 2;
 
 class FittingsDialogTest : public WindowFixture {
 protected:
-    void Replace(const char* field, const char* text) {
-        FocusField(field);
-        const auto length = Window().Widgets().Text(field).size();
-        TypeKeys(QString(static_cast<qsizetype>(length), QLatin1Char('\b')) +
-                 QString::fromUtf8(text));
-    }
-
     double GridValue(int row) {
         return Find<StringGrid>("DuctSG").item(row, kRoundColumn)->text().toDouble();
     }

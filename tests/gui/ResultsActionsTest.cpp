@@ -28,13 +28,6 @@ Lines ClipboardLines() {
 
 class ResultsActionsTest : public WindowFixture {
 protected:
-    void Replace(const char* field, const char* text) {
-        FocusField(field);
-        const auto length = Window().Widgets().Text(field).size();
-        TypeKeys(QString(static_cast<qsizetype>(length), QLatin1Char('\b')) +
-                 QString::fromUtf8(text));
-    }
-
     // The worked duct run: 200x300 mm and 250 mm, 1000 m³/h, 10 m, ΣKMS 1.
     StringGrid& StartWorkedRun() {
         Start();

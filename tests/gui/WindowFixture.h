@@ -2,6 +2,7 @@
 // settings file, shown and active so that its fields can take the focus.
 #pragma once
 
+#include "Keyboard.h"
 #include "ModalWatcher.h"
 #include "QtPrinting.h"
 
@@ -109,6 +110,14 @@ public:
         field.setFocus(Qt::OtherFocusReason);
         ASSERT_TRUE(field.hasFocus()) << name;
         QTest::keyClick(&field, Qt::Key_End);
+    }
+
+    // Types over a field's whole text: a backspace for each character, then the new text.
+    void Replace(const char* field, const char* text) {
+        FocusField(field);
+        const auto length = Window().Widgets().Text(field).size();
+        TypeKeys(QString(static_cast<qsizetype>(length), QLatin1Char('\b')) +
+                 QString::fromUtf8(text));
     }
 
     // Clicks a check box or radio button on its box, where a click always hits it.
