@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -120,6 +121,25 @@ std::string Bits(const Outcome& outcome) {
                : std::to_string(std::bit_cast<std::uint64_t>(*outcome.value));
 }
 
+// Every NaN that a script and its brackets keep as their last value made one, for the reason
+// Bits gives.
+void MakeCachedNaNsOne(const TScriptView& script) {
+    if (std::isnan(CachedValue(script))) {
+        StoreCachedValue(script, std::numeric_limits<double>::quiet_NaN());
+    }
+    ForEachItem(script, [](const TTermView&, const TItemView& item) {
+        if (item.Code == icExpression || item.Code == icParameters) {
+            MakeCachedNaNsOne(item.Nested);
+        }
+    });
+}
+
+bool SameScripts(TByteDynArray a, TByteDynArray b) {
+    MakeCachedNaNsOne(ViewScript(a));
+    MakeCachedNaNsOne(ViewScript(b));
+    return a == b;
+}
+
 void CheckOwnScriptRuns(std::string_view text, const TByteDynArray& compiled) {
     TMathParser& parser = StepsParser();
     TByteDynArray walked = compiled;
@@ -127,7 +147,7 @@ void CheckOwnScriptRuns(std::string_view text, const TByteDynArray& compiled) {
     for (int run = 0; run < 3; ++run) {
         const std::string expected = Bits(Execute(parser, walked));
         const Outcome own = Capture([&] { return parser.ExecuteScript(); });
-        if (Bits(own) != expected || parser.Script() != walked) {
+        if (Bits(own) != expected || !SameScripts(parser.Script(), walked)) {
             Fail(text, "running the own script disagrees with walking it");
         }
     }
