@@ -136,11 +136,7 @@ double TParser::EvaluateFunction(const TScriptView& Script, std::size_t& Positio
 
 double TParser::CallWithParameters(const TScriptView& Script, std::size_t& Position,
                                    std::int32_t Index, std::int32_t TypeIndex, double LValue) {
-    const TItemView list = ReadItem(Script.Bytes, Position);
-    if (list.Code != icParameters) {
-        RaiseInvalidScript();
-    }
-    Position = list.NestedOffset();
+    Position = ParameterListAt(Script.Bytes, Position);
     TParameterLease lease(FParameterLists, FParameterListsInUse);
     ReadParameters(Script, Position, lease.List());
     return CallFunction(Index, TypeIndex, LValue, 0, lease.List());

@@ -154,6 +154,16 @@ inline TItemView ReadItem(std::span<std::uint8_t> Bytes, std::size_t Position) {
     return item;
 }
 
+// Where the script of the parameter-list item at Position of Bytes starts. Raises "Invalid
+// script" when the item there is no parameter list; the list's header is checked once, by
+// the reader that views it.
+inline std::size_t ParameterListAt(std::span<std::uint8_t> Bytes, std::size_t Position) {
+    if (ReadInt32(Bytes, Position) != icParameters) {
+        RaiseInvalidScript();
+    }
+    return Position + kCodeSize;
+}
+
 // The item at Position of Script; Position moves past it.
 inline TItemView TakeItem(const TScriptView& Script, std::size_t& Position) {
     const TItemView item = ReadItem(Script.Bytes, Position);
