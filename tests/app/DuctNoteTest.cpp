@@ -14,16 +14,6 @@ using Row = std::vector<std::string>;
 
 class DuctNoteTest : public FormFixture {
 protected:
-    // The worked duct run: 200x300 mm and 250 mm, 1000 m³/h, 10 m, ΣKMS 1.
-    void StartWorkedRun() {
-        Start();
-        Form().Edit("LLe", "10");
-        Form().Edit("KMSLe", "1");
-        Form().Edit("DuctCb", "200x300");
-        Form().Edit("DEdit", "250");
-        Form().Edit("Qedit", "1000");
-    }
-
     NoteDocument Note() { return DuctNote(Form().Logic().GetForm(), "01.02.2026"); }
 
     // Every row of every table of the note, and the texts of the other blocks.

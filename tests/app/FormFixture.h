@@ -4,13 +4,12 @@
 #include "app/HeadlessForm.h"
 #include "platform/DecimalSeparators.h"
 #include "support/SeparatorGuard.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
 namespace flowsizer {
@@ -18,31 +17,17 @@ namespace flowsizer {
 class FormFixture : public testing::Test {
 protected:
     void SetUp() override {
-        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = std::filesystem::temp_directory_path() /
-                  (std::string("flowsizer-form-") + info->test_suite_name() + "-" + info->name());
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
         WriteFile("Duct.txt", "0.1 0.15\n0.2 0.2\n");
         WriteFile("BrickDuct.txt", "0.14 0.27\n0.27 0.27\n");
         WriteFile("RoundDuct.txt", "0.1\n0.2\n");
     }
 
-    void TearDown() override {
-        form_.reset();
-        std::filesystem::remove_all(folder_);
-    }
+    void TearDown() override { form_.reset(); }
 
     void WriteFile(const std::string& name, const std::string& content) {
-        std::ofstream(folder_ / name, std::ios::binary) << content;
+        temp_.Write(name, content);
     }
-
-    std::string ReadFile(const std::string& name) const {
-        std::ifstream in(folder_ / name, std::ios::binary);
-        std::stringstream buffer;
-        buffer << in.rdbuf();
-        return buffer.str();
-    }
+    std::string ReadFile(const std::string& name) const { return temp_.Read(name); }
 
     FormPaths Paths() const { return {folder_ / "settings.ini", folder_}; }
 
@@ -52,11 +37,24 @@ protected:
         return *form_;
     }
 
+    // The run of the worked examples: 200x300 mm and 250 mm, 1000 m³/h, 10 m, ΣKMS 1, with
+    // the design's 1 mm sheet, 20 °C and 990 hPa.
+    HeadlessForm& StartWorkedRun() {
+        Start();
+        Form().Edit("LLe", "10");
+        Form().Edit("KMSLe", "1");
+        Form().Edit("DuctCb", "200x300");
+        Form().Edit("DEdit", "250");
+        Form().Edit("Qedit", "1000");
+        return Form();
+    }
+
     HeadlessForm& Form() { return *form_; }
     HeadlessControls& Controls() { return form_->Controls(); }
     std::string Text(const std::string& name) { return Controls().Text(name); }
 
-    std::filesystem::path folder_;
+    TempFolder temp_;
+    std::filesystem::path folder_ = temp_.Path();
 
 private:
     std::unique_ptr<HeadlessForm> form_;

@@ -20,17 +20,6 @@ protected:
         }
         return cells;
     }
-
-    // The run of the worked examples: 10 m, ΣKMS 1, 1 mm sheet, 20 °C, 990 hPa.
-    HeadlessForm& StartWorkedRun() {
-        Start();
-        Form().Edit("LLe", "10");
-        Form().Edit("KMSLe", "1");
-        Form().Edit("DuctCb", "200x300");
-        Form().Edit("DEdit", "250");
-        Form().Edit("Qedit", "1000");
-        return Form();
-    }
 };
 
 const Column kRectangle = {"4.63",   "1.11", "0.24", "12.619", "23.675",

@@ -33,18 +33,7 @@ Lines ReadTabSeparated(const std::string& text) {
     return lines;
 }
 
-class ResultTablesTest : public FormFixture {
-protected:
-    // The worked duct run: 200x300 mm and 250 mm, 1000 m³/h, 10 m, ΣKMS 1.
-    void StartWorkedRun() {
-        Start();
-        Form().Edit("LLe", "10");
-        Form().Edit("KMSLe", "1");
-        Form().Edit("DuctCb", "200x300");
-        Form().Edit("DEdit", "250");
-        Form().Edit("Qedit", "1000");
-    }
-};
+class ResultTablesTest : public FormFixture {};
 
 // Rows 1 to 10 of both columns of the worked run (velocity, losses, masses, areas).
 const Lines kWorkedGrid = {

@@ -10,6 +10,7 @@
 #include "gui/MainForm.h"
 #include "platform/DecimalSeparators.h"
 #include "support/SeparatorGuard.h"
+#include "support/TempFolder.h"
 
 #include <QAbstractButton>
 #include <QTabBar>
@@ -24,27 +25,18 @@
 #include <sstream>
 #include <string>
 
-#include <stdlib.h>
-
 namespace flowsizer {
 
 class WindowFixture : public testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "flowsizer-gui-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
         for (const char* name : {"Duct.txt", "BrickDuct.txt", "RoundDuct.txt"}) {
             std::filesystem::copy_file(std::filesystem::path(FLOWSIZER_DATA_DIR) / name,
                                        folder_ / name);
         }
     }
 
-    void TearDown() override {
-        window_.reset();
-        std::filesystem::remove_all(folder_);
-    }
+    void TearDown() override { window_.reset(); }
 
     FormPaths Paths() const { return {folder_ / "settings.ini", folder_}; }
 
@@ -136,7 +128,8 @@ public:
 protected:
     ModalWatcher& Modals() { return modals_; }
 
-    std::filesystem::path folder_;
+    TempFolder temp_;
+    std::filesystem::path folder_ = temp_.Path();
 
 private:
     ModalWatcher modals_;

@@ -1,5 +1,6 @@
 // Finding catalogue files whatever the letter case of their names.
 #include "platform/FileLookup.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -10,16 +11,8 @@ namespace {
 
 class FileLookupTest : public testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("flowsizer-lookup-" +
-                std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-    std::filesystem::path dir_;
+    TempFolder temp_;
+    std::filesystem::path dir_ = temp_.Path();
 };
 
 TEST_F(FileLookupTest, FindsAnExistingFileInAnyCase) {

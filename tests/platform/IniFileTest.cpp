@@ -1,5 +1,6 @@
 // The settings file layer: case-insensitive lookup, kept lines, one atomic write per save.
 #include "platform/IniFile.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -12,17 +13,10 @@ namespace {
 
 class IniFileTest : public testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               (std::string("flowsizer-ini-") +
-                testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        path_ = dir_ / "settings.ini";
-    }
+    // The tests take the write permission away from the folder; it is given back here so
+    // that the folder can be removed.
     void TearDown() override {
         std::filesystem::permissions(dir_, std::filesystem::perms::owner_all);
-        std::filesystem::remove_all(dir_);
     }
     void Write(const std::string& content) { std::ofstream(path_, std::ios::binary) << content; }
     std::string Content() const {
@@ -31,8 +25,9 @@ protected:
         buffer << in.rdbuf();
         return buffer.str();
     }
-    std::filesystem::path dir_;
-    std::filesystem::path path_;
+    TempFolder temp_;
+    std::filesystem::path dir_ = temp_.Path();
+    std::filesystem::path path_ = dir_ / "settings.ini";
 };
 
 TEST_F(IniFileTest, ReadsKeysAndSectionsWithoutRegardToCase) {

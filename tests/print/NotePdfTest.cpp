@@ -46,15 +46,6 @@ protected:
         return static_cast<int>(std::count(text.begin(), text.end(), '\f'));
     }
 
-    void StartWorkedRun() {
-        Start();
-        Form().Edit("LLe", "10");
-        Form().Edit("KMSLe", "1");
-        Form().Edit("DuctCb", "200x300");
-        Form().Edit("DEdit", "250");
-        Form().Edit("Qedit", "1000");
-    }
-
     NoteDocument Note() { return DuctNote(Form().Logic().GetForm(), "01.02.2026"); }
 };
 
