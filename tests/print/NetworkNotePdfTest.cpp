@@ -1,54 +1,21 @@
 // The network's calculation note printed: a 60-section project spans several pages, the
 // table's header and the page number on each, every section in order, then the main
 // path, the balancing and the gravity check; a project that cannot be calculated says why.
+#include "PdfText.h"
 #include "network/NetworkBuilder.h"
 
 #include "network/NetworkCalculation.h"
 #include "print/NotePdf.h"
 #include "report/NetworkNote.h"
-#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 namespace flowsizer {
 namespace {
-
-std::string PdfText(const QByteArray& pdf, int page = 0) {
-    // A folder of its own: the tests of this file run in parallel.
-    const TempFolder folder;
-    const auto file = folder.Path() / "note.pdf";
-    std::ofstream(file, std::ios::binary).write(pdf.constData(), pdf.size());
-    std::string command = std::string(PDFTOTEXT) + " -layout";
-    if (page > 0) {
-        command += " -f " + std::to_string(page) + " -l " + std::to_string(page);
-    }
-    std::string output;
-    FILE* pipe = ::popen((command + " '" + file.string() + "' -").c_str(), "r");
-    char buffer[4096];
-    for (std::size_t n; pipe != nullptr && (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
-        output.append(buffer, n);
-    }
-    if (pipe != nullptr) {
-        ::pclose(pipe);
-    }
-    return output;
-}
-
-void ExpectInOrder(const std::string& text, const std::vector<std::string>& parts) {
-    std::size_t at = 0;
-    for (const std::string& part : parts) {
-        const std::size_t found = text.find(part, at);
-        ASSERT_NE(found, std::string::npos) << "«" << part << "» missing after offset " << at;
-        at = found + part.size();
-    }
-}
 
 // A trunk of 30 sections towards the fan (1 at the fan) and a branch of 200 m³/h into each.
 NetworkProject SixtySections() {

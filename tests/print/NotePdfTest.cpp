@@ -1,65 +1,23 @@
 // Printed notes read back by pdftotext: the title, the inputs and the results in order,
 // an error shown instead of stale values, and a long table on several pages with its
 // header and the page number on each.
+#include "PdfText.h"
 #include "app/FormFixture.h"
 
 #include "app/DuctNote.h"
 #include "platform/Errors.h"
 #include "print/NotePdf.h"
 
-#include <cstdio>
-#include <fstream>
 #include <string>
 #include <vector>
 
 namespace flowsizer {
 namespace {
 
-std::string RunCommand(const std::string& command) {
-    std::string output;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return output;
-    }
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
-        output.append(buffer, n);
-    }
-    ::pclose(pipe);
-    return output;
-}
-
 class NotePdfTest : public FormFixture {
 protected:
-    // The text of the PDF's pages `first` to `last` (all when 0), in their layout.
-    std::string PdfText(const QByteArray& pdf, int first = 0, int last = 0) {
-        const auto file = folder_ / "note.pdf";
-        std::ofstream(file, std::ios::binary).write(pdf.constData(), pdf.size());
-        std::string command = std::string(PDFTOTEXT) + " -layout";
-        if (first > 0) {
-            command += " -f " + std::to_string(first) + " -l " + std::to_string(last);
-        }
-        return RunCommand(command + " '" + file.string() + "' -");
-    }
-
-    static int PageCount(const std::string& text) {
-        return static_cast<int>(std::count(text.begin(), text.end(), '\f'));
-    }
-
     NoteDocument Note() { return DuctNote(Form().Logic().GetForm(), "01.02.2026"); }
 };
-
-// Each text after the one before it.
-void ExpectInOrder(const std::string& text, const std::vector<std::string>& parts) {
-    std::size_t at = 0;
-    for (const std::string& part : parts) {
-        const std::size_t found = text.find(part, at);
-        ASSERT_NE(found, std::string::npos)
-            << "«" << part << "» missing after offset " << at << " in:\n"
-            << text;
-        at = found + part.size();
-    }
-}
 
 TEST_F(NotePdfTest, TitleInputsAndResultsInOrder) {
     StartWorkedRun();
