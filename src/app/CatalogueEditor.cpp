@@ -17,7 +17,7 @@
 namespace flowsizer {
 namespace {
 
-constexpr const char* kGrid = "DuctSizesSg";
+constexpr GridId kGrid = Ctl::DuctSizesSg;
 constexpr int kColumns = 4; // "№", "a(D)", "b", "F"
 constexpr int kAreaColumn = 3;
 
@@ -30,7 +30,7 @@ std::optional<CatalogueKind> CatalogueOfItem(int item) {
 }
 
 std::optional<CatalogueKind> ChosenCatalogue(const Form& form) {
-    return CatalogueOfItem(form.ItemIndex("DuctSelectionRg"));
+    return CatalogueOfItem(form.ItemIndex(Ctl::DuctSelectionRg));
 }
 
 using RowTexts = std::array<std::string, kColumns>;
@@ -117,11 +117,11 @@ void DuctSelectionRgClick(Form& form) {
     try {
         settled = SettleUnsavedEdits(form);
     } catch (...) {
-        form.Widgets().SetItemIndex("DuctSelectionRg", previous);
+        form.Widgets().SetItemIndex(Ctl::DuctSelectionRg, previous);
         throw;
     }
     if (!settled) {
-        form.Widgets().SetItemIndex("DuctSelectionRg", previous);
+        form.Widgets().SetItemIndex(Ctl::DuctSelectionRg, previous);
         return;
     }
     // Everything is read and formatted first: a failure leaves the grid as it was.
@@ -142,7 +142,7 @@ void DuctSelectionRgClick(Form& form) {
                              rows[i][static_cast<std::size_t>(column)]);
         }
     }
-    RememberSaved(form, form.ItemIndex("DuctSelectionRg"));
+    RememberSaved(form, form.ItemIndex(Ctl::DuctSelectionRg));
 }
 
 // The order of a selection sort that exchanges rows (equal areas may change places) and
@@ -193,7 +193,7 @@ void SaveBtnClick(Form& form) {
         form.Widgets().ShowMessage("Ошибка", "Сначала выберите каталог воздуховодов");
         return;
     }
-    SaveGrid(form, form.ItemIndex("DuctSelectionRg"));
+    SaveGrid(form, form.ItemIndex(Ctl::DuctSelectionRg));
 }
 
 } // namespace flowsizer

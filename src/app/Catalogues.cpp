@@ -6,7 +6,8 @@
 namespace flowsizer {
 
 CatalogueKind RectangularKind(const Form& form) {
-    return form.ItemIndex("TiporazmerRg") == 1 ? CatalogueKind::Brick : CatalogueKind::Rectangular;
+    return form.ItemIndex(Ctl::TiporazmerRg) == 1 ? CatalogueKind::Brick
+                                                  : CatalogueKind::Rectangular;
 }
 
 std::vector<CatalogueEntry> ReadListCatalogue(const Form& form, CatalogueKind kind) {

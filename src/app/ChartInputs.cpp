@@ -14,12 +14,12 @@ namespace {
 std::optional<ChartConditions> ReadConditions(const Form& form) {
     ChartConditions conditions;
     try {
-        conditions.temperature = form.Number("tEdit");
-        conditions.pressure = form.Number("PBarEdit");
+        conditions.temperature = form.Number(Ctl::tEdit);
+        conditions.pressure = form.Number(Ctl::PBarEdit);
     } catch (const std::exception&) {
         return std::nullopt;
     }
-    conditions.material = DuctMaterialAt(form.ComboItemIndex("MaterialDCb"));
+    conditions.material = DuctMaterialAt(form.ComboItemIndex(Ctl::MaterialDCb));
     const double density = ChartDensity(conditions);
     if (!std::isfinite(density) || density <= 0) {
         return std::nullopt;
@@ -38,7 +38,7 @@ std::vector<double> ReadDiameters(const Form& form) {
 std::optional<ChartRoundDuct> ReadRoundDuct(const Form& form, double flow) {
     try {
         const std::optional<double> diameter =
-            ParseDiameterText(form.Text("DEdit"), form.Millimetres());
+            ParseDiameterText(form.Text(Ctl::DEdit), form.Millimetres());
         if (diameter && *diameter > 0) {
             return ChartRoundDuct{flow, *diameter};
         }
@@ -49,10 +49,10 @@ std::optional<ChartRoundDuct> ReadRoundDuct(const Form& form, double flow) {
 
 std::optional<ChartRectangularDuct> ReadRectangularDuct(const Form& form, double flow) {
     try {
-        const TDuctSides sides = ParseSizeText(form.Text("DuctCb"), form.Millimetres());
+        const TDuctSides sides = ParseSizeText(form.Text(Ctl::DuctCb), form.Millimetres());
         if (sides.A > 0 && sides.B > 0) {
             return ChartRectangularDuct{flow, sides.A, sides.B,
-                                        DuctMaterialAt(form.ComboItemIndex("MaterialCb"))};
+                                        DuctMaterialAt(form.ComboItemIndex(Ctl::MaterialCb))};
         }
     } catch (const std::exception&) {
     }
@@ -72,7 +72,7 @@ std::optional<ChartInputs> ReadChartInputs(Form& form) {
     inputs.diameters = ReadDiameters(form);
     double flow = 0;
     try {
-        flow = form.Expression("Qedit");
+        flow = form.Expression(Ctl::Qedit);
     } catch (const std::exception&) {
     }
     if (flow > 0 && std::isfinite(flow)) {

@@ -21,7 +21,7 @@
 namespace flowsizer {
 namespace {
 
-constexpr const char* kGrid = "DuctSG";
+constexpr GridId kGrid = Ctl::DuctSG;
 const std::vector<std::string> kInputHeader = {"Параметр", "Введено", "Значение"};
 
 struct AirState {
@@ -40,9 +40,9 @@ FieldReading Density(const FieldReading& temperature, const FieldReading& pressu
 }
 
 AirState ReadAirState(Form& form) {
-    AirState air{ReadNumberField(form, "tEdit"),
-                 ReadNumberField(form, "PBarEdit"),
-                 ReadNumberField(form, "OutTempLe"),
+    AirState air{ReadNumberField(form, Ctl::tEdit),
+                 ReadNumberField(form, Ctl::PBarEdit),
+                 ReadNumberField(form, Ctl::OutTempLe),
                  {},
                  {}};
     air.insideDensity = Density(air.inside, air.pressure);
@@ -72,10 +72,10 @@ struct DuctInputs {
 };
 
 DuctInputs ReadDuctInputs(Form& form) {
-    return {ReadExpressionField(form, "Qedit"),  ReadExpressionField(form, "LEdit"),
-            ReadExpressionField(form, "LLe"),    ReadExpressionField(form, "KMSLe"),
-            ReadExpressionField(form, "PdopLe"), ReadThicknessField(form, "DeltaLe"),
-            ReadThicknessField(form, "PokrLe")};
+    return {ReadExpressionField(form, Ctl::Qedit),  ReadExpressionField(form, Ctl::LEdit),
+            ReadExpressionField(form, Ctl::LLe),    ReadExpressionField(form, Ctl::KMSLe),
+            ReadExpressionField(form, Ctl::PdopLe), ReadThicknessField(form, Ctl::DeltaLe),
+            ReadThicknessField(form, Ctl::PokrLe)};
 }
 
 std::string SizeUnit(const Form& form) {
@@ -95,10 +95,10 @@ void AddInputs(NoteDocument& note, Form& form, const DuctInputs& in) {
           InputRow("Дополнительное давление Pдоп,[Па]", in.pdop),
           InputRow("Толщина металла δ,[мм]", in.sheet),
           InputRow("Толщина покрытия s,[мм]", in.coating),
-          {"Размер прямоугольного воздуховода AxB,[" + unit + "]", form.Text("DuctCb"), ""},
-          {"Материал прямоугольного воздуховода", form.Text("MaterialCb"), ""},
-          {"Диаметр круглого воздуховода D,[" + unit + "]", form.Text("DEdit"), ""},
-          {"Материал круглого воздуховода", form.Text("MaterialDCb"), ""}}});
+          {"Размер прямоугольного воздуховода AxB,[" + unit + "]", form.Text(Ctl::DuctCb), ""},
+          {"Материал прямоугольного воздуховода", form.Text(Ctl::MaterialCb), ""},
+          {"Диаметр круглого воздуховода D,[" + unit + "]", form.Text(Ctl::DEdit), ""},
+          {"Материал круглого воздуховода", form.Text(Ctl::MaterialDCb), ""}}});
 }
 
 void AddFormulas(NoteDocument& note) {
@@ -110,22 +110,25 @@ void AddFormulas(NoteDocument& note) {
 
 void AddSelection(NoteDocument& note, Form& form) {
     note.AddHeading("4. Подбор размера");
-    const int method = form.ItemIndex("MetodPodboraRg");
-    const int search = form.ItemIndex("ZakrepitRazmerRg");
+    const int method = form.ItemIndex(Ctl::MetodPodboraRg);
+    const int search = form.ItemIndex(Ctl::ZakrepitRazmerRg);
     ReportTable table{"", kInputHeader, {}};
-    table.rows.push_back({"Метод подбора", SelectedItemText(form.Widgets(), "MetodPodboraRg"), ""});
     table.rows.push_back(
-        method == 0 ? InputRow("Максимальная скорость Vmax,[м/с]", ReadNumberField(form, "VEdit"))
-                    : InputRow("Располагаемое давление ΔP,[Па]", ReadNumberField(form, "NaporLe")));
-    table.rows.push_back({"Типоразмер", SelectedItemText(form.Widgets(), "TiporazmerRg"), ""});
+        {"Метод подбора", SelectedItemText(form.Widgets(), Ctl::MetodPodboraRg), ""});
     table.rows.push_back(
-        {"Метод поиска", SelectedItemText(form.Widgets(), "ZakrepitRazmerRg"), ""});
+        method == 0
+            ? InputRow("Максимальная скорость Vmax,[м/с]", ReadNumberField(form, Ctl::VEdit))
+            : InputRow("Располагаемое давление ΔP,[Па]", ReadNumberField(form, Ctl::NaporLe)));
+    table.rows.push_back({"Типоразмер", SelectedItemText(form.Widgets(), Ctl::TiporazmerRg), ""});
+    table.rows.push_back(
+        {"Метод поиска", SelectedItemText(form.Widgets(), Ctl::ZakrepitRazmerRg), ""});
     if (search > 0) {
-        table.rows.push_back(InputRow("Шаг,[мм]", ReadNumberField(form, "ShagLe")));
+        table.rows.push_back(InputRow("Шаг,[мм]", ReadNumberField(form, Ctl::ShagLe)));
     }
     const std::string unit = SizeUnit(form);
-    table.rows.push_back({"Принятый прямоугольный размер,[" + unit + "]", form.Text("DuctCb"), ""});
-    table.rows.push_back({"Принятый диаметр,[" + unit + "]", form.Text("DEdit"), ""});
+    table.rows.push_back(
+        {"Принятый прямоугольный размер,[" + unit + "]", form.Text(Ctl::DuctCb), ""});
+    table.rows.push_back({"Принятый диаметр,[" + unit + "]", form.Text(Ctl::DEdit), ""});
     note.AddTable(std::move(table));
 }
 
@@ -205,19 +208,20 @@ void AddResults(NoteDocument& note, Form& form, const AirState& air, const DuctI
 
     const bool millimetres = form.Millimetres();
     const Column rectangle = ComputeColumn(kRectangularColumnDecimals, [&]() -> TDuctResults {
-        const TDuctSides sides = ParseSizeText(form.Text("DuctCb"), millimetres);
+        const TDuctSides sides = ParseSizeText(form.Text(Ctl::DuctCb), millimetres);
         if (!(sides.A > 0 && sides.B > 0)) {
             throw SizeNotGiven("размер не задан");
         }
         return RectangularDuctResults(sides.A, sides.B,
-                                      DuctMaterialAt(form.ComboItemIndex("MaterialCb")), run);
+                                      DuctMaterialAt(form.ComboItemIndex(Ctl::MaterialCb)), run);
     });
     const Column round = ComputeColumn(kRoundColumnDecimals, [&]() -> TDuctResults {
-        const auto diameter = ParseDiameterText(form.Text("DEdit"), millimetres);
+        const auto diameter = ParseDiameterText(form.Text(Ctl::DEdit), millimetres);
         if (!diameter) {
             throw SizeNotGiven("диаметр не задан");
         }
-        return RoundDuctResults(*diameter, DuctMaterialAt(form.ComboItemIndex("MaterialDCb")), run);
+        return RoundDuctResults(*diameter, DuctMaterialAt(form.ComboItemIndex(Ctl::MaterialDCb)),
+                                run);
     });
 
     const Controls& grid = form.Widgets();
@@ -228,16 +232,16 @@ void AddResults(NoteDocument& note, Form& form, const AirState& air, const DuctI
                               CellText(rectangle, row), CellText(round, row)});
     }
     note.AddTable(std::move(table));
-    AddColumnReason(note, "Прямоугольный воздуховод «" + form.Text("DuctCb") + "»", rectangle);
-    AddColumnReason(note, "Круглый воздуховод «" + form.Text("DEdit") + "»", round);
+    AddColumnReason(note, "Прямоугольный воздуховод «" + form.Text(Ctl::DuctCb) + "»", rectangle);
+    AddColumnReason(note, "Круглый воздуховод «" + form.Text(Ctl::DEdit) + "»", round);
 }
 
 void AddGravitational(NoteDocument& note, Form& form, const AirState& air) {
     note.AddHeading("6. Гравитационное давление");
-    const int direction = form.ItemIndex("RaznVis_GravDavl");
+    const int direction = form.ItemIndex(Ctl::RaznVis_GravDavl);
     ReportTable table{"", kInputHeader, {}};
     table.rows.push_back(
-        {"Направление расчёта", SelectedItemText(form.Widgets(), "RaznVis_GravDavl"), ""});
+        {"Направление расчёта", SelectedItemText(form.Widgets(), Ctl::RaznVis_GravDavl), ""});
     const bool densities = air.insideDensity.value && air.outsideDensity.value;
     const double inside = densities ? AirDensity(*air.inside.value, *air.pressure.value) : 0;
     const double outside = densities ? AirDensity(*air.outside.value, *air.pressure.value) : 0;
@@ -248,13 +252,13 @@ void AddGravitational(NoteDocument& note, Form& form, const AirState& air) {
         return Rounded(formula(*given.value), 3);
     };
     if (direction == 0) {
-        const FieldReading height = ReadNumberField(form, "RaznHEdit");
+        const FieldReading height = ReadNumberField(form, Ctl::RaznHEdit);
         table.rows.push_back(InputRow("Разность высот H,[м]", height));
         table.rows.push_back(ResultRow(
             "Гравитационное давление ΔPгр,[Па]",
             computed(height, [&](double h) { return GravitationalPressure(h, outside, inside); })));
     } else if (direction == 1) {
-        const FieldReading pressure = ReadNumberField(form, "NaporLe");
+        const FieldReading pressure = ReadNumberField(form, Ctl::NaporLe);
         table.rows.push_back(InputRow("Гравитационное давление ΔPгр,[Па]", pressure));
         table.rows.push_back(ResultRow("Разность высот H,[м]", computed(pressure, [&](double p) {
                                            return HeightDifference(p, outside, inside);
@@ -265,9 +269,9 @@ void AddGravitational(NoteDocument& note, Form& form, const AirState& air) {
 
 void AddHeater(NoteDocument& note, Form& form, const AirState& air, const DuctInputs& in) {
     note.AddHeading("7. Узел обвязки калорифера");
-    const FieldReading supply = ReadNumberField(form, "TVodiVhodLe");
-    const FieldReading back = ReadNumberField(form, "TVodiVihodLe");
-    const FieldReading maxVelocity = ReadNumberField(form, "VOgrVodiLe");
+    const FieldReading supply = ReadNumberField(form, Ctl::TVodiVhodLe);
+    const FieldReading back = ReadNumberField(form, Ctl::TVodiVihodLe);
+    const FieldReading maxVelocity = ReadNumberField(form, Ctl::VOgrVodiLe);
     ReportTable table{"",
                       kInputHeader,
                       {InputRow("Температура воды, гор.,[°C]", supply),
@@ -326,19 +330,20 @@ std::optional<double> SupplyAirFlowOf(const std::array<double, 5>& state, int su
 
 void AddSupplyAir(NoteDocument& note, Form& form, const AirState& air, int number) {
     note.AddHeading(std::to_string(number) + ". Расчёт приточного воздуха");
-    const int surplus = form.ItemIndex("VidRasschetaRg");
-    const int heatKind = form.ItemIndex("kindOfTeploRg");
-    const FieldReading removedT = ReadNumberField(form, "tUdEdit");
-    const FieldReading removedPhi = ReadNumberField(form, "PhiEdit");
-    const FieldReading supplyT = ReadNumberField(form, "OutTEdit");
-    const FieldReading supplyPhi = ReadNumberField(form, "OutPhiEdit");
-    const FieldReading surplusValue =
-        surplus == 1 ? ReadNumberField(form, "VlagaEdit") : ReadNumberField(form, "TeploEdit");
+    const int surplus = form.ItemIndex(Ctl::VidRasschetaRg);
+    const int heatKind = form.ItemIndex(Ctl::kindOfTeploRg);
+    const FieldReading removedT = ReadNumberField(form, Ctl::tUdEdit);
+    const FieldReading removedPhi = ReadNumberField(form, Ctl::PhiEdit);
+    const FieldReading supplyT = ReadNumberField(form, Ctl::OutTEdit);
+    const FieldReading supplyPhi = ReadNumberField(form, Ctl::OutPhiEdit);
+    const FieldReading surplusValue = surplus == 1 ? ReadNumberField(form, Ctl::VlagaEdit)
+                                                   : ReadNumberField(form, Ctl::TeploEdit);
     ReportTable table{"", kInputHeader, {}};
-    table.rows.push_back({"Ассимиляция", SelectedItemText(form.Widgets(), "VidRasschetaRg"), ""});
+    table.rows.push_back(
+        {"Ассимиляция", SelectedItemText(form.Widgets(), Ctl::VidRasschetaRg), ""});
     if (surplus == 0) {
         table.rows.push_back(
-            {"Вид теплоты", SelectedItemText(form.Widgets(), "kindOfTeploRg"), ""});
+            {"Вид теплоты", SelectedItemText(form.Widgets(), Ctl::kindOfTeploRg), ""});
     }
     table.rows.push_back(InputRow(
         surplus == 1 ? "Избыточная влага W,[г/ч]" : "Избыточная теплота Q,[Вт]", surplusValue));
@@ -384,11 +389,11 @@ NoteDocument DuctNote(Form& form, std::string date) {
     AddGravitational(note, form, air);
     int next = 7;
     // The auxiliary calculations appear once they hold a result.
-    if (!form.Text("RashodteplotiLe").empty()) {
+    if (!form.Text(Ctl::RashodteplotiLe).empty()) {
         AddHeater(note, form, air, inputs);
         ++next;
     }
-    const std::string supplyAir = form.Text("RashPritVozdEdit");
+    const std::string supplyAir = form.Text(Ctl::RashPritVozdEdit);
     if (!supplyAir.empty() && supplyAir != "0") {
         AddSupplyAir(note, form, air, next);
     }

@@ -3,70 +3,78 @@
 
 #include "Handlers.h"
 
-#include <string_view>
-#include <unordered_map>
+#include <array>
+#include <utility>
 
 namespace flowsizer {
 namespace {
 
-using HandlerTable = std::unordered_map<std::string_view, Handler>;
+using Wiring = std::pair<AnyControlId, Handler>;
 
-const HandlerTable kChangeHandlers = {
+constexpr Wiring kChangeHandlers[] = {
     // The recalculation runs on every change of the fields it reads.
-    {"DuctCb", editChange},
-    {"MaterialCb", editChange},
-    {"DEdit", editChange},
-    {"MaterialDCb", editChange},
-    {"Qedit", editChange},
-    {"LEdit", editChange},
-    {"LLe", editChange},
-    {"KMSLe", editChange},
-    {"PdopLe", editChange},
-    {"tEdit", editChange},
-    {"OutTempLe", editChange},
-    {"PBarEdit", editChange},
-    {"DeltaLe", editChange},
-    {"PokrLe", editChange},
-    {"VEdit", editChange},
-    {"RashodVodiLe", editChange},
-    {"TVodiVihodLe", editChange},
-    {"TVodiVhodLe", editChange},
-    {"RashodteplotiLe", editChange},
-    {"VOgrVodiLe", editChange},
-    {"DtrubiCb", editChange},
+    {Ctl::DuctCb, editChange},
+    {Ctl::MaterialCb, editChange},
+    {Ctl::DEdit, editChange},
+    {Ctl::MaterialDCb, editChange},
+    {Ctl::Qedit, editChange},
+    {Ctl::LEdit, editChange},
+    {Ctl::LLe, editChange},
+    {Ctl::KMSLe, editChange},
+    {Ctl::PdopLe, editChange},
+    {Ctl::tEdit, editChange},
+    {Ctl::OutTempLe, editChange},
+    {Ctl::PBarEdit, editChange},
+    {Ctl::DeltaLe, editChange},
+    {Ctl::PokrLe, editChange},
+    {Ctl::VEdit, editChange},
+    {Ctl::RashodVodiLe, editChange},
+    {Ctl::TVodiVihodLe, editChange},
+    {Ctl::TVodiVhodLe, editChange},
+    {Ctl::RashodteplotiLe, editChange},
+    {Ctl::VOgrVodiLe, editChange},
+    {Ctl::DtrubiCb, editChange},
     // Switches.
-    {"UproschCb", UproschCbClick},
-    {"chk_options", chk_optionsClick},
-    {"MetodPodboraRg", MetodPodboraRgClick},
-    {"RaznVis_GravDavl", RaznVis_GravDavlClick},
-    {"ZakrepitRazmerRg", ZakrepitRazmerRgClick},
-    {"TiporazmerRg", TiporazmerRgClick},
-    {"VidRasschetaRg", VidRasschetaRgClick},
-    {"DuctSelectionRg", DuctSelectionRgClick},
+    {Ctl::UproschCb, UproschCbClick},
+    {Ctl::chk_options, chk_optionsClick},
+    {Ctl::MetodPodboraRg, MetodPodboraRgClick},
+    {Ctl::RaznVis_GravDavl, RaznVis_GravDavlClick},
+    {Ctl::ZakrepitRazmerRg, ZakrepitRazmerRgClick},
+    {Ctl::TiporazmerRg, TiporazmerRgClick},
+    {Ctl::VidRasschetaRg, VidRasschetaRgClick},
+    {Ctl::DuctSelectionRg, DuctSelectionRgClick},
 };
 
-const HandlerTable kClickHandlers = {
-    {"FindSizesBtn", FindSizesBtnClick},
-    {"btn_diam", btn_diamClick},
-    {"RaschetVozduhaBtn", RaschetVozduhaBtnClick},
-    {"SortBtn", SortBtnClick},
-    {"AddBtn", AddBtnClick},
-    {"DeleteBtn", DeleteBtnClick},
-    {"SaveBtn", SaveBtnClick},
+constexpr Wiring kClickHandlers[] = {
+    {Ctl::FindSizesBtn, FindSizesBtnClick},
+    {Ctl::btn_diam, btn_diamClick},
+    {Ctl::RaschetVozduhaBtn, RaschetVozduhaBtnClick},
+    {Ctl::SortBtn, SortBtnClick},
+    {Ctl::AddBtn, AddBtnClick},
+    {Ctl::DeleteBtn, DeleteBtnClick},
+    {Ctl::SaveBtn, SaveBtnClick},
 };
 
-Handler Find(const HandlerTable& table, const std::string& control) {
-    const auto it = table.find(control);
-    return it == table.end() ? nullptr : it->second;
+// Each control's handler at its place in the control table.
+template <std::size_t count>
+constexpr std::array<Handler, kControlCount> ByControl(const Wiring (&wiring)[count]) {
+    std::array<Handler, kControlCount> handlers{};
+    for (const auto& [control, handler] : wiring) {
+        handlers[control.Index()] = handler;
+    }
+    return handlers;
 }
+
+constexpr std::array<Handler, kControlCount> kChangeHandlerOf = ByControl(kChangeHandlers);
+constexpr std::array<Handler, kControlCount> kClickHandlerOf = ByControl(kClickHandlers);
 
 } // namespace
 
-Handler ChangeHandlerOf(const std::string& control) {
-    return Find(kChangeHandlers, control);
+Handler ChangeHandlerOf(AnyControlId control) {
+    return kChangeHandlerOf[control.Index()];
 }
-Handler ClickHandlerOf(const std::string& control) {
-    return Find(kClickHandlers, control);
+Handler ClickHandlerOf(ButtonId button) {
+    return kClickHandlerOf[button.Index()];
 }
 
 } // namespace flowsizer

@@ -13,57 +13,57 @@ Form::Form(Controls& controls, FormPaths paths)
 
 Form::~Form() = default;
 
-void Form::RaiseChange(const std::string& name) {
+void Form::RaiseChange(AnyControlId control) {
     if (changed_ && !paused_) {
-        changed_(name);
+        changed_(control);
     }
 }
 
-void Form::WriteText(const std::string& name, const std::string& text) {
-    if (controls_.Text(name) == text) {
+void Form::WriteText(TextId control, const std::string& text) {
+    if (controls_.Text(control) == text) {
         return;
     }
-    controls_.SetText(name, text);
-    RaiseChange(name);
+    controls_.SetText(control, text);
+    RaiseChange(control);
 }
 
-void Form::WriteItemIndex(const std::string& name, int index) {
-    const int count = static_cast<int>(controls_.Items(name).size());
+void Form::WriteItemIndex(RadioGroupId group, int index) {
+    const int count = static_cast<int>(controls_.Items(group).size());
     index = std::clamp(index, -1, count - 1);
-    if (controls_.ItemIndex(name) == index) {
+    if (controls_.ItemIndex(group) == index) {
         return;
     }
-    controls_.SetItemIndex(name, index);
-    RaiseChange(name);
+    controls_.SetItemIndex(group, index);
+    RaiseChange(group);
 }
 
-void Form::WriteChecked(const std::string& name, bool checked) {
-    if (controls_.Checked(name) == checked) {
+void Form::WriteChecked(CheckBoxId box, bool checked) {
+    if (controls_.Checked(box) == checked) {
         return;
     }
-    controls_.SetChecked(name, checked);
-    RaiseChange(name);
+    controls_.SetChecked(box, checked);
+    RaiseChange(box);
 }
 
-void Form::SelectComboItem(const std::string& name, int index) {
-    const auto items = controls_.Items(name);
+void Form::SelectComboItem(ComboBoxId combo, int index) {
+    const auto items = controls_.Items(combo);
     if (index >= 0 && index < static_cast<int>(items.size())) {
-        controls_.SetText(name, items[static_cast<std::size_t>(index)]);
+        controls_.SetText(combo, items[static_cast<std::size_t>(index)]);
     }
 }
 
-int Form::ComboItemIndex(const std::string& name) const {
-    const auto items = controls_.Items(name);
-    const auto it = std::find(items.begin(), items.end(), controls_.Text(name));
+int Form::ComboItemIndex(ComboBoxId combo) const {
+    const auto items = controls_.Items(combo);
+    const auto it = std::find(items.begin(), items.end(), controls_.Text(combo));
     return it == items.end() ? -1 : static_cast<int>(it - items.begin());
 }
 
-double Form::Number(const std::string& name) const {
-    return ReadNumber(Text(name));
+double Form::Number(TextId control) const {
+    return ReadNumber(Text(control));
 }
 
-double Form::Expression(const std::string& name) {
-    mthPars_->StringToScript(Text(name));
+double Form::Expression(TextId control) {
+    mthPars_->StringToScript(Text(control));
     return mthPars_->ExecuteScript();
 }
 

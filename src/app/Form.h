@@ -2,6 +2,7 @@
 // change events raised as the window raises them, and the window's evaluator.
 #pragma once
 
+#include "ControlIds.h"
 #include "Controls.h"
 
 #include <filesystem>
@@ -22,7 +23,7 @@ struct FormPaths {
 
 class Form {
 public:
-    using ChangeHandler = std::function<void(const std::string& name)>;
+    using ChangeHandler = std::function<void(AnyControlId control)>;
 
     Form(Controls& controls, FormPaths paths);
     ~Form();
@@ -32,7 +33,7 @@ public:
     // Runs for every change of a control's value, made by the user or the program,
     // except while a ChangeEventPause lives.
     void SetChangeHandler(ChangeHandler handler) { changed_ = std::move(handler); }
-    void RaiseChange(const std::string& name);
+    void RaiseChange(AnyControlId control);
 
     // Runs after every recalculation, whether it ran to its end or stopped early.
     void SetRecalculatedHandler(std::function<void()> handler) {
@@ -47,32 +48,32 @@ public:
     Controls& Widgets() { return controls_; }
     const FormPaths& Paths() const { return paths_; }
 
-    std::string Text(const std::string& name) const { return controls_.Text(name); }
+    std::string Text(TextId control) const { return controls_.Text(control); }
     // Writes a text; a text that really changes raises the control's change event.
-    void WriteText(const std::string& name, const std::string& text);
+    void WriteText(TextId control, const std::string& text);
 
-    int ItemIndex(const std::string& name) const { return controls_.ItemIndex(name); }
+    int ItemIndex(RadioGroupId group) const { return controls_.ItemIndex(group); }
     // Selects an item of a radio group; a real change raises its change event.
-    void WriteItemIndex(const std::string& name, int index);
+    void WriteItemIndex(RadioGroupId group, int index);
 
-    bool Checked(const std::string& name) const { return controls_.Checked(name); }
-    void WriteChecked(const std::string& name, bool checked);
+    bool Checked(CheckBoxId box) const { return controls_.Checked(box); }
+    void WriteChecked(CheckBoxId box, bool checked);
 
     // A combo box entry selected by the program: shows its text, raises nothing.
-    void SelectComboItem(const std::string& name, int index);
+    void SelectComboItem(ComboBoxId combo, int index);
     // The position of a combo box's text among its items, -1 when it is none of them.
-    int ComboItemIndex(const std::string& name) const;
+    int ComboItemIndex(ComboBoxId combo) const;
 
-    void SetEnabled(const std::string& name, bool enabled) { controls_.SetEnabled(name, enabled); }
+    void SetEnabled(AnyControlId control, bool enabled) { controls_.SetEnabled(control, enabled); }
 
     // A plain number field, by the user's decimal separator (EConvertError otherwise).
-    double Number(const std::string& name) const;
+    double Number(TextId control) const;
     // An expression field, compiled and executed by the window's evaluator.
-    double Expression(const std::string& name);
+    double Expression(TextId control);
     TMathParser& MthPars() { return *mthPars_; }
 
     // Whether the size texts are in millimetres ("Размерность" on its second item).
-    bool Millimetres() const { return ItemIndex("m_mmRg") != 0; }
+    bool Millimetres() const { return ItemIndex(Ctl::m_mmRg) != 0; }
 
     // The catalogue in the editor grid as last loaded or saved, to tell unsaved edits.
     struct EditedCatalogue {

@@ -3,22 +3,16 @@
 
 #include "ControlTable.h"
 
-#include <stdexcept>
-
 namespace flowsizer {
 namespace {
 
-int ColumnCount(const std::string& grid) {
-    const ControlDeclaration* declaration = FindControlDeclaration(grid);
-    if (declaration == nullptr || declaration->kind != ControlKind::Grid) {
-        throw std::out_of_range("Unknown grid: " + grid);
-    }
-    return declaration->columns;
+int ColumnCount(GridId grid) {
+    return DeclarationOf(grid).columns;
 }
 
 } // namespace
 
-void InsertGridRow(Controls& controls, const std::string& grid, int row) {
+void InsertGridRow(Controls& controls, GridId grid, int row) {
     const int count = controls.RowCount(grid);
     if (row < 0 || row > count) {
         controls.Beep();
@@ -34,7 +28,7 @@ void InsertGridRow(Controls& controls, const std::string& grid, int row) {
     }
 }
 
-void DeleteGridRow(Controls& controls, const std::string& grid, int row) {
+void DeleteGridRow(Controls& controls, GridId grid, int row) {
     const int count = controls.RowCount(grid);
     if (row <= 0 || row >= count) {
         controls.Beep();

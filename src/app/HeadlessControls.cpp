@@ -3,14 +3,14 @@
 
 #include "platform/Errors.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace flowsizer {
 
 HeadlessControls::HeadlessControls() {
     for (const ControlDeclaration& declaration : ControlDeclarations()) {
-        State state;
-        state.declaration = declaration;
+        State& state = At(declaration.id);
         state.text = declaration.text;
         state.items = declaration.items;
         state.itemIndex = declaration.itemIndex;
@@ -18,118 +18,103 @@ HeadlessControls::HeadlessControls() {
         state.enabled = declaration.enabled;
         state.cells.assign(static_cast<std::size_t>(declaration.rows),
                            std::vector<std::string>(static_cast<std::size_t>(declaration.columns)));
-        states_.emplace(declaration.name, std::move(state));
     }
 }
 
-HeadlessControls::State& HeadlessControls::At(const std::string& name) {
-    const auto it = states_.find(name);
-    if (it == states_.end()) {
-        throw std::out_of_range("Unknown control: " + name);
-    }
-    return it->second;
+std::string HeadlessControls::Text(TextId control) const {
+    return At(control).text;
+}
+void HeadlessControls::SetText(TextId control, const std::string& text) {
+    At(control).text = text;
 }
 
-const HeadlessControls::State& HeadlessControls::At(const std::string& name) const {
-    return const_cast<HeadlessControls*>(this)->At(name);
+int HeadlessControls::ItemIndex(RadioGroupId group) const {
+    return At(group).itemIndex;
+}
+void HeadlessControls::SetItemIndex(RadioGroupId group, int index) {
+    At(group).itemIndex = index;
 }
 
-std::string HeadlessControls::Text(const std::string& name) const {
-    return At(name).text;
+std::vector<std::string> HeadlessControls::Items(ListId control) const {
+    return At(control).items;
 }
-void HeadlessControls::SetText(const std::string& name, const std::string& text) {
-    At(name).text = text;
-}
-
-int HeadlessControls::ItemIndex(const std::string& name) const {
-    return At(name).itemIndex;
-}
-void HeadlessControls::SetItemIndex(const std::string& name, int index) {
-    At(name).itemIndex = index;
+void HeadlessControls::SetItems(ListId control, const std::vector<std::string>& items) {
+    At(control).items = items;
 }
 
-std::vector<std::string> HeadlessControls::Items(const std::string& name) const {
-    return At(name).items;
+bool HeadlessControls::Checked(CheckBoxId box) const {
+    return At(box).checked;
 }
-void HeadlessControls::SetItems(const std::string& name, const std::vector<std::string>& items) {
-    At(name).items = items;
-}
-
-bool HeadlessControls::Checked(const std::string& name) const {
-    return At(name).checked;
-}
-void HeadlessControls::SetChecked(const std::string& name, bool checked) {
-    At(name).checked = checked;
+void HeadlessControls::SetChecked(CheckBoxId box, bool checked) {
+    At(box).checked = checked;
 }
 
-bool HeadlessControls::Enabled(const std::string& name) const {
-    return At(name).enabled;
+bool HeadlessControls::Enabled(AnyControlId control) const {
+    return At(control).enabled;
 }
-void HeadlessControls::SetEnabled(const std::string& name, bool enabled) {
-    At(name).enabled = enabled;
+void HeadlessControls::SetEnabled(AnyControlId control, bool enabled) {
+    At(control).enabled = enabled;
 }
-void HeadlessControls::SetButtonFaceColour(const std::string& name, bool buttonFace) {
-    At(name).buttonFace = buttonFace;
+void HeadlessControls::SetButtonFaceColour(EditId field, bool buttonFace) {
+    At(field).buttonFace = buttonFace;
 }
-bool HeadlessControls::ButtonFaceColour(const std::string& name) const {
-    return At(name).buttonFace;
-}
-
-bool HeadlessControls::HasFocus(const std::string& name) const {
-    return focus_ == name;
-}
-void HeadlessControls::SetFocus(const std::string& name) {
-    At(name);
-    focus_ = name;
+bool HeadlessControls::ButtonFaceColour(EditId field) const {
+    return At(field).buttonFace;
 }
 
-int HeadlessControls::RowCount(const std::string& grid) const {
+bool HeadlessControls::HasFocus(AnyControlId control) const {
+    return focus_ == control;
+}
+void HeadlessControls::SetFocus(AnyControlId control) {
+    focus_ = control;
+}
+
+int HeadlessControls::RowCount(GridId grid) const {
     return static_cast<int>(At(grid).cells.size());
 }
 
-void HeadlessControls::SetRowCount(const std::string& grid, int rows) {
+void HeadlessControls::SetRowCount(GridId grid, int rows) {
     State& state = At(grid);
     state.cells.resize(
         static_cast<std::size_t>(std::max(rows, 0)),
-        std::vector<std::string>(static_cast<std::size_t>(state.declaration.columns)));
+        std::vector<std::string>(static_cast<std::size_t>(DeclarationOf(grid).columns)));
     if (state.currentRow >= rows) {
         state.currentRow = std::max(rows - 1, 0);
     }
 }
 
-std::vector<std::string>& HeadlessControls::GridRow(const std::string& grid, int row) {
+std::vector<std::string>& HeadlessControls::GridRow(GridId grid, int row) {
     State& state = At(grid);
     if (row < 0 || row >= static_cast<int>(state.cells.size())) {
-        throw std::out_of_range("Grid row out of range: " + grid);
+        throw std::out_of_range("Grid row out of range: " + NameOf(grid));
     }
     return state.cells[static_cast<std::size_t>(row)];
 }
 
-std::string HeadlessControls::Cell(const std::string& grid, int row, int column) const {
+std::string HeadlessControls::Cell(GridId grid, int row, int column) const {
     const auto& cells = const_cast<HeadlessControls*>(this)->GridRow(grid, row);
     return cells.at(static_cast<std::size_t>(column));
 }
 
-void HeadlessControls::SetCell(const std::string& grid, int row, int column,
-                               const std::string& text) {
+void HeadlessControls::SetCell(GridId grid, int row, int column, const std::string& text) {
     GridRow(grid, row).at(static_cast<std::size_t>(column)) = text;
 }
 
-void HeadlessControls::MoveRow(const std::string& grid, int from, int to) {
+void HeadlessControls::MoveRow(GridId grid, int from, int to) {
     State& state = At(grid);
     const auto count = static_cast<int>(state.cells.size());
     if (from < 0 || from >= count || to < 0 || to >= count) {
-        throw std::out_of_range("Grid row out of range: " + grid);
+        throw std::out_of_range("Grid row out of range: " + NameOf(grid));
     }
     auto row = std::move(state.cells[static_cast<std::size_t>(from)]);
     state.cells.erase(state.cells.begin() + from);
     state.cells.insert(state.cells.begin() + to, std::move(row));
 }
 
-int HeadlessControls::CurrentRow(const std::string& grid) const {
+int HeadlessControls::CurrentRow(GridId grid) const {
     return At(grid).currentRow;
 }
-void HeadlessControls::SetCurrentRow(const std::string& grid, int row) {
+void HeadlessControls::SetCurrentRow(GridId grid, int row) {
     At(grid).currentRow = row;
 }
 
@@ -162,10 +147,54 @@ void HeadlessControls::Beep() {
     notices_.emplace_back("beep");
 }
 
+std::string HeadlessControls::Text(std::string_view name) const {
+    return Text(NamedControl<TextId>(name));
+}
+void HeadlessControls::SetText(std::string_view name, const std::string& text) {
+    SetText(NamedControl<TextId>(name), text);
+}
+int HeadlessControls::ItemIndex(std::string_view name) const {
+    return ItemIndex(NamedControl<RadioGroupId>(name));
+}
+void HeadlessControls::SetItemIndex(std::string_view name, int index) {
+    SetItemIndex(NamedControl<RadioGroupId>(name), index);
+}
+std::vector<std::string> HeadlessControls::Items(std::string_view name) const {
+    return Items(NamedControl<ListId>(name));
+}
+bool HeadlessControls::Checked(std::string_view name) const {
+    return Checked(NamedControl<CheckBoxId>(name));
+}
+bool HeadlessControls::Enabled(std::string_view name) const {
+    return Enabled(NamedControl<AnyControlId>(name));
+}
+bool HeadlessControls::ButtonFaceColour(std::string_view name) const {
+    return ButtonFaceColour(NamedControl<EditId>(name));
+}
+bool HeadlessControls::HasFocus(std::string_view name) const {
+    return HasFocus(NamedControl<AnyControlId>(name));
+}
+int HeadlessControls::RowCount(std::string_view grid) const {
+    return RowCount(NamedControl<GridId>(grid));
+}
+void HeadlessControls::SetRowCount(std::string_view grid, int rows) {
+    SetRowCount(NamedControl<GridId>(grid), rows);
+}
+std::string HeadlessControls::Cell(std::string_view grid, int row, int column) const {
+    return Cell(NamedControl<GridId>(grid), row, column);
+}
+void HeadlessControls::SetCell(std::string_view grid, int row, int column,
+                               const std::string& text) {
+    SetCell(NamedControl<GridId>(grid), row, column, text);
+}
+int HeadlessControls::CurrentRow(std::string_view grid) const {
+    return CurrentRow(NamedControl<GridId>(grid));
+}
+
 std::vector<std::string> HeadlessControls::StateLines() const {
     std::vector<std::string> lines;
     for (const ControlDeclaration& declaration : ControlDeclarations()) {
-        const State& state = At(declaration.name);
+        const State& state = At(declaration.id);
         const std::string& name = declaration.name;
         switch (declaration.kind) {
         case ControlKind::Edit:

@@ -5,9 +5,11 @@
 #include "ControlTable.h"
 #include "Controls.h"
 
+#include <array>
 #include <deque>
-#include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace flowsizer {
@@ -16,24 +18,24 @@ class HeadlessControls : public Controls {
 public:
     HeadlessControls();
 
-    std::string Text(const std::string& name) const override;
-    void SetText(const std::string& name, const std::string& text) override;
-    int ItemIndex(const std::string& name) const override;
-    void SetItemIndex(const std::string& name, int index) override;
-    std::vector<std::string> Items(const std::string& name) const override;
-    void SetItems(const std::string& name, const std::vector<std::string>& items) override;
-    bool Checked(const std::string& name) const override;
-    void SetChecked(const std::string& name, bool checked) override;
-    bool Enabled(const std::string& name) const override;
-    void SetEnabled(const std::string& name, bool enabled) override;
-    void SetButtonFaceColour(const std::string& name, bool buttonFace) override;
-    bool HasFocus(const std::string& name) const override;
-    int RowCount(const std::string& grid) const override;
-    void SetRowCount(const std::string& grid, int rows) override;
-    std::string Cell(const std::string& grid, int row, int column) const override;
-    void SetCell(const std::string& grid, int row, int column, const std::string& text) override;
-    void MoveRow(const std::string& grid, int from, int to) override;
-    int CurrentRow(const std::string& grid) const override;
+    std::string Text(TextId control) const override;
+    void SetText(TextId control, const std::string& text) override;
+    int ItemIndex(RadioGroupId group) const override;
+    void SetItemIndex(RadioGroupId group, int index) override;
+    std::vector<std::string> Items(ListId control) const override;
+    void SetItems(ListId control, const std::vector<std::string>& items) override;
+    bool Checked(CheckBoxId box) const override;
+    void SetChecked(CheckBoxId box, bool checked) override;
+    bool Enabled(AnyControlId control) const override;
+    void SetEnabled(AnyControlId control, bool enabled) override;
+    void SetButtonFaceColour(EditId field, bool buttonFace) override;
+    bool HasFocus(AnyControlId control) const override;
+    int RowCount(GridId grid) const override;
+    void SetRowCount(GridId grid, int rows) override;
+    std::string Cell(GridId grid, int row, int column) const override;
+    void SetCell(GridId grid, int row, int column, const std::string& text) override;
+    void MoveRow(GridId grid, int from, int to) override;
+    int CurrentRow(GridId grid) const override;
     void ShowExpertLayout(bool expert) override;
     void ShowSettingsColumn(bool shown) override;
     void ShowMessage(const std::string& caption, const std::string& text) override;
@@ -42,12 +44,30 @@ public:
     Answer Ask(const std::string& question) override;
     void Beep() override;
 
-    void SetFocus(const std::string& name);
-    void SetCurrentRow(const std::string& grid, int row);
+    void SetFocus(AnyControlId control);
+    void SetCurrentRow(GridId grid, int row);
+    bool ButtonFaceColour(EditId field) const;
     // Outer width and client height of the window, by the view rules.
     int WindowWidth() const { return settingsColumnShown_ ? 793 : 629; }
     int ClientHeight() const { return clientHeight_; }
-    bool ButtonFaceColour(const std::string& name) const;
+
+    // The same reads and writes by the controls' names, as the form's steps and its state
+    // lines name them; std::out_of_range for a name the window lacks or a control of
+    // another kind.
+    std::string Text(std::string_view name) const;
+    void SetText(std::string_view name, const std::string& text);
+    int ItemIndex(std::string_view name) const;
+    void SetItemIndex(std::string_view name, int index);
+    std::vector<std::string> Items(std::string_view name) const;
+    bool Checked(std::string_view name) const;
+    bool Enabled(std::string_view name) const;
+    bool ButtonFaceColour(std::string_view name) const;
+    bool HasFocus(std::string_view name) const;
+    int RowCount(std::string_view grid) const;
+    void SetRowCount(std::string_view grid, int rows);
+    std::string Cell(std::string_view grid, int row, int column) const;
+    void SetCell(std::string_view grid, int row, int column, const std::string& text);
+    int CurrentRow(std::string_view grid) const;
 
     // The answer to the next question.
     void AnswerNext(Answer answer) { answers_.push_back(answer); }
@@ -61,7 +81,6 @@ public:
 
 private:
     struct State {
-        ControlDeclaration declaration;
         std::string text;
         std::vector<std::string> items;
         int itemIndex = -1;
@@ -72,12 +91,12 @@ private:
         int currentRow = 1;
     };
 
-    State& At(const std::string& name);
-    const State& At(const std::string& name) const;
-    std::vector<std::string>& GridRow(const std::string& grid, int row);
+    State& At(AnyControlId control) { return states_[control.Index()]; }
+    const State& At(AnyControlId control) const { return states_[control.Index()]; }
+    std::vector<std::string>& GridRow(GridId grid, int row);
 
-    std::map<std::string, State> states_;
-    std::string focus_;
+    std::array<State, kControlCount> states_;
+    std::optional<AnyControlId> focus_;
     int clientHeight_ = 564; // the design layout until the view rule first runs
     bool settingsColumnShown_ = true;
     std::vector<std::string> notices_;

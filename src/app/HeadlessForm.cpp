@@ -101,113 +101,112 @@ HeadlessForm::HeadlessForm(FormPaths paths) : logic_(controls_, std::move(paths)
     logic_.Create();
 }
 
-const ControlDeclaration& HeadlessForm::Declared(const std::string& name) const {
-    const ControlDeclaration* declaration = FindControlDeclaration(name);
-    if (declaration == nullptr) {
+AnyControlId HeadlessForm::Declared(const std::string& name) const {
+    const auto control = FindControl(name);
+    if (!control) {
         throw StepError("Unknown control: " + name);
     }
-    return *declaration;
+    return *control;
 }
 
-const ControlDeclaration& HeadlessForm::DeclaredAs(const std::string& name,
-                                                   std::initializer_list<ControlKind> kinds) const {
-    const ControlDeclaration& declaration = Declared(name);
-    if (std::find(kinds.begin(), kinds.end(), declaration.kind) == kinds.end()) {
+template <typename Id> Id HeadlessForm::DeclaredAs(const std::string& name) const {
+    const auto control = ControlCast<Id>(Declared(name));
+    if (!control) {
         throw StepError("Not possible on " + name);
     }
-    return declaration;
+    return *control;
 }
 
 void HeadlessForm::Focus(const std::string& name) {
-    Declared(name);
-    controls_.SetFocus(name);
+    controls_.SetFocus(Declared(name));
 }
 
 void HeadlessForm::Edit(const std::string& name, const std::string& text) {
-    DeclaredAs(name, {ControlKind::Edit, ControlKind::ComboBox});
-    controls_.SetFocus(name);
-    if (controls_.Text(name) != text) {
-        controls_.SetText(name, text);
-        logic_.UserChanged(name);
+    const auto field = DeclaredAs<FieldId>(name);
+    controls_.SetFocus(field);
+    if (controls_.Text(field) != text) {
+        controls_.SetText(field, text);
+        logic_.UserChanged(field);
     }
 }
 
 void HeadlessForm::Select(const std::string& name, int index) {
-    const auto& declaration =
-        DeclaredAs(name, {ControlKind::RadioGroup, ControlKind::ComboBox, ControlKind::CheckBox});
-    if (declaration.kind == ControlKind::CheckBox) {
+    const auto control = DeclaredAs<
+        ControlId<ControlKind::RadioGroup, ControlKind::ComboBox, ControlKind::CheckBox>>(name);
+    if (const auto box = ControlCast<CheckBoxId>(control)) {
         if (index != 0 && index != 1) {
             throw StepError("A check box takes 0 or 1: " + name);
         }
-        if (controls_.Checked(name) != (index == 1)) {
-            controls_.SetChecked(name, index == 1);
-            logic_.UserChanged(name);
+        if (controls_.Checked(*box) != (index == 1)) {
+            controls_.SetChecked(*box, index == 1);
+            logic_.UserChanged(*box);
         }
         return;
     }
-    const auto items = controls_.Items(name);
+    const auto items = controls_.Items(*ControlCast<ListId>(control));
     if (index < 0 || index >= static_cast<int>(items.size())) {
         throw StepError("No item " + std::to_string(index) + " in " + name);
     }
-    if (declaration.kind == ControlKind::RadioGroup) {
-        if (controls_.ItemIndex(name) != index) {
-            controls_.SetItemIndex(name, index);
-            logic_.UserChanged(name);
+    if (const auto group = ControlCast<RadioGroupId>(control)) {
+        if (controls_.ItemIndex(*group) != index) {
+            controls_.SetItemIndex(*group, index);
+            logic_.UserChanged(*group);
         }
         return;
     }
+    const auto combo = *ControlCast<ComboBoxId>(control);
     const std::string& text = items[static_cast<std::size_t>(index)];
-    if (controls_.Text(name) != text) {
-        controls_.SetText(name, text);
-        logic_.UserChanged(name);
+    if (controls_.Text(combo) != text) {
+        controls_.SetText(combo, text);
+        logic_.UserChanged(combo);
     }
 }
 
 void HeadlessForm::Type(const std::string& name, const std::string& characters) {
-    DeclaredAs(name, {ControlKind::Edit, ControlKind::ComboBox});
-    controls_.SetFocus(name);
+    const auto field = DeclaredAs<FieldId>(name);
+    controls_.SetFocus(field);
     for (const std::string& key : Characters(characters)) {
-        const auto inserted = logic_.UserKeyPress(name, key);
+        const auto inserted = logic_.UserKeyPress(field, key);
         if (!inserted) {
             continue;
         }
-        std::string text = controls_.Text(name);
+        std::string text = controls_.Text(field);
         if (*inserted == "\b") {
             DropLastCharacter(text);
         } else {
             text += *inserted;
         }
-        if (text != controls_.Text(name)) {
-            controls_.SetText(name, text);
-            logic_.UserChanged(name);
+        if (text != controls_.Text(field)) {
+            controls_.SetText(field, text);
+            logic_.UserChanged(field);
         }
     }
 }
 
-void HeadlessForm::EditCell(const std::string& grid, int row, int column, const std::string& text) {
-    DeclaredAs(grid, {ControlKind::Grid});
+void HeadlessForm::EditCell(const std::string& name, int row, int column, const std::string& text) {
+    const auto grid = DeclaredAs<GridId>(name);
     if (row < 0 || row >= controls_.RowCount(grid) || column < 0 ||
-        column >= Declared(grid).columns) {
+        column >= DeclarationOf(grid).columns) {
         throw StepError("No cell [" + std::to_string(row) + "][" + std::to_string(column) +
-                        "] in " + grid);
+                        "] in " + name);
     }
     controls_.SetFocus(grid);
     controls_.SetCurrentRow(grid, row);
     controls_.SetCell(grid, row, column, text);
 }
 
-void HeadlessForm::SetCurrentRow(const std::string& grid, int row) {
-    DeclaredAs(grid, {ControlKind::Grid});
+void HeadlessForm::SetCurrentRow(const std::string& name, int row) {
+    const auto grid = DeclaredAs<GridId>(name);
     if (row < 0 || row >= controls_.RowCount(grid)) {
-        throw StepError("No row " + std::to_string(row) + " in " + grid);
+        throw StepError("No row " + std::to_string(row) + " in " + name);
     }
     controls_.SetCurrentRow(grid, row);
 }
 
 void HeadlessForm::Click(const std::string& name) {
-    DeclaredAs(name, {ControlKind::Button});
-    controls_.SetFocus(name);
-    logic_.UserClicked(name);
+    const auto button = DeclaredAs<ButtonId>(name);
+    controls_.SetFocus(button);
+    logic_.UserClicked(button);
 }
 
 bool HeadlessForm::Close() {

@@ -57,9 +57,12 @@ public:
     std::vector<std::string> Output() const;
 
 private:
-    const ControlDeclaration& Declared(const std::string& name) const;
-    const ControlDeclaration& DeclaredAs(const std::string& name,
-                                         std::initializer_list<ControlKind> kinds) const;
+    // The fields the user types into.
+    using FieldId = ControlId<ControlKind::Edit, ControlKind::ComboBox>;
+
+    // StepError for a name the window lacks, or a control of another kind.
+    AnyControlId Declared(const std::string& name) const;
+    template <typename Id> Id DeclaredAs(const std::string& name) const;
 
     HeadlessControls controls_;
     MainFormLogic logic_;

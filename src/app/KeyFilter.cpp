@@ -11,49 +11,49 @@
 namespace flowsizer {
 namespace {
 
-constexpr std::array<std::string_view, 31> kFilteredFields = {
-    "Qedit",
-    "LEdit",
-    "LLe",
-    "KMSLe",
-    "PdopLe",
-    "tEdit",
-    "OutTempLe",
-    "DeltaLe",
-    "PokrLe",
-    "VEdit",
-    "NaporLe",
-    "RaznHEdit",
-    "PBarEdit",
-    "DuctCb",
-    "MaterialCb",
-    "ShagLe",
-    "DEdit",
-    "RashodteplotiLe",
-    "RashodVodiLe",
-    "TVodiVhodLe",
-    "TVodiVihodLe",
-    "VOgrVodiLe",
-    "VVodiLe",
-    "DtrubiCb",
-    "TeploEdit",
-    "VlagaEdit",
-    "tUdEdit",
-    "PhiEdit",
-    "OutTEdit",
-    "OutPhiEdit",
-    "RashPritVozdEdit",
+constexpr std::array<AnyControlId, 31> kFilteredFields = {
+    Ctl::Qedit,
+    Ctl::LEdit,
+    Ctl::LLe,
+    Ctl::KMSLe,
+    Ctl::PdopLe,
+    Ctl::tEdit,
+    Ctl::OutTempLe,
+    Ctl::DeltaLe,
+    Ctl::PokrLe,
+    Ctl::VEdit,
+    Ctl::NaporLe,
+    Ctl::RaznHEdit,
+    Ctl::PBarEdit,
+    Ctl::DuctCb,
+    Ctl::MaterialCb,
+    Ctl::ShagLe,
+    Ctl::DEdit,
+    Ctl::RashodteplotiLe,
+    Ctl::RashodVodiLe,
+    Ctl::TVodiVhodLe,
+    Ctl::TVodiVihodLe,
+    Ctl::VOgrVodiLe,
+    Ctl::VVodiLe,
+    Ctl::DtrubiCb,
+    Ctl::TeploEdit,
+    Ctl::VlagaEdit,
+    Ctl::tUdEdit,
+    Ctl::PhiEdit,
+    Ctl::OutTEdit,
+    Ctl::OutPhiEdit,
+    Ctl::RashPritVozdEdit,
 };
 
 // The fields whose expression "=" replaces by its value, in the order they are asked.
-constexpr std::array<std::string_view, 5> kExpressionFields = {"Qedit", "LEdit", "LLe", "KMSLe",
-                                                               "PdopLe"};
+constexpr std::array<EditId, 5> kExpressionFields = {Ctl::Qedit, Ctl::LEdit, Ctl::LLe, Ctl::KMSLe,
+                                                     Ctl::PdopLe};
 
 constexpr std::string_view kCyrillicSmallHa = "\u0445";
 constexpr std::string_view kCyrillicCapitalHa = "\u0425";
 
 bool InSizeBox(Form& form) {
-    return form.Widgets().HasFocus("DuctCb") || form.Widgets().HasFocus("DEdit");
+    return form.Widgets().HasFocus(Ctl::DuctCb) || form.Widgets().HasFocus(Ctl::DEdit);
 }
 
 constexpr std::string_view kAllowed = "0123456789.,\b*-+/^()x";
@@ -64,25 +64,25 @@ bool IsAllowed(const std::string& key) {
 
 } // namespace
 
-bool HasKeyFilter(const std::string& name) {
-    return std::find(kFilteredFields.begin(), kFilteredFields.end(), name) != kFilteredFields.end();
+bool HasKeyFilter(AnyControlId field) {
+    return std::find(kFilteredFields.begin(), kFilteredFields.end(), field) !=
+           kFilteredFields.end();
 }
 
-std::optional<std::string> LEditKeyPress(Form& form, const std::string&, const std::string& key) {
+std::optional<std::string> LEditKeyPress(Form& form, AnyControlId, const std::string& key) {
     std::string typed = key;
     if (typed == "." || typed == ",") {
         typed = SystemDecimalSeparator().starts_with('.') ? "." : ",";
     }
     if (typed == "=") {
-        for (const std::string_view field : kExpressionFields) {
-            const std::string name(field);
-            if (form.Widgets().HasFocus(name)) {
-                form.WriteText(name, FormatEqualsKey(form.Expression(name)));
+        for (const EditId field : kExpressionFields) {
+            if (form.Widgets().HasFocus(field)) {
+                form.WriteText(field, FormatEqualsKey(form.Expression(field)));
                 return std::nullopt;
             }
         }
     }
-    if (typed == "*" && form.Widgets().HasFocus("DuctCb")) {
+    if (typed == "*" && form.Widgets().HasFocus(Ctl::DuctCb)) {
         typed = "x";
     }
     // A Russian keyboard puts the Cyrillic letter where the Latin x is.

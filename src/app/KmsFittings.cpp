@@ -8,7 +8,7 @@
 namespace flowsizer {
 namespace {
 
-constexpr const char* kKmsField = "KMSLe";
+constexpr EditId kKmsField = Ctl::KMSLe;
 
 // A field that holds no number gives nothing to start from, not an error.
 template <typename Read> double ValueOr0(Read&& read) {
@@ -21,9 +21,9 @@ template <typename Read> double ValueOr0(Read&& read) {
 
 PickerSection WindowSection(Form& form) {
     PickerSection section;
-    section.flow = ValueOr0([&] { return form.Expression("Qedit"); });
+    section.flow = ValueOr0([&] { return form.Expression(Ctl::Qedit); });
     section.diameterMm = ValueOr0([&] {
-        return ParseDiameterText(form.Text("DEdit"), form.Millimetres()).value_or(0) * 1000;
+        return ParseDiameterText(form.Text(Ctl::DEdit), form.Millimetres()).value_or(0) * 1000;
     });
     return section;
 }

@@ -19,7 +19,7 @@ constexpr const char* kCloseWithoutSavingQuestion = "Закрыть програ
 
 MainFormLogic::MainFormLogic(Controls& controls, FormPaths paths)
     : controls_(controls), form_(controls, std::move(paths)) {
-    form_.SetChangeHandler([this](const std::string& name) { Changed(name); });
+    form_.SetChangeHandler([this](AnyControlId control) { Changed(control); });
 }
 
 template <typename Action> bool MainFormLogic::Guarded(Action&& action) {
@@ -34,8 +34,8 @@ template <typename Action> bool MainFormLogic::Guarded(Action&& action) {
     return false;
 }
 
-void MainFormLogic::Changed(const std::string& name) {
-    if (const Handler handler = ChangeHandlerOf(name)) {
+void MainFormLogic::Changed(AnyControlId control) {
+    if (const Handler handler = ChangeHandlerOf(control)) {
         handler(form_);
     }
 }
@@ -62,23 +62,23 @@ bool MainFormLogic::Close() noexcept {
     return controls_.Ask(*writeFailure + "\n\n" + kCloseWithoutSavingQuestion) == Answer::Yes;
 }
 
-void MainFormLogic::UserChanged(const std::string& name) noexcept {
-    Guarded([&] { Changed(name); });
+void MainFormLogic::UserChanged(AnyControlId control) noexcept {
+    Guarded([&] { Changed(control); });
 }
 
-void MainFormLogic::UserClicked(const std::string& name) noexcept {
-    if (const Handler handler = ClickHandlerOf(name)) {
+void MainFormLogic::UserClicked(ButtonId button) noexcept {
+    if (const Handler handler = ClickHandlerOf(button)) {
         Guarded([&] { handler(form_); });
     }
 }
 
-std::optional<std::string> MainFormLogic::UserKeyPress(const std::string& name,
+std::optional<std::string> MainFormLogic::UserKeyPress(AnyControlId field,
                                                        const std::string& key) noexcept {
-    if (!HasKeyFilter(name)) {
+    if (!HasKeyFilter(field)) {
         return key;
     }
     std::optional<std::string> inserted;
-    Guarded([&] { inserted = LEditKeyPress(form_, name, key); });
+    Guarded([&] { inserted = LEditKeyPress(form_, field, key); });
     return inserted;
 }
 

@@ -2,6 +2,7 @@
 // (or its headless stand-in) hands over the user's actions.
 #pragma once
 
+#include "ControlIds.h"
 #include "Controls.h"
 #include "FittingsPicker.h"
 #include "Form.h"
@@ -25,17 +26,16 @@ public:
     // settings file cannot be written, the user chooses.
     bool Close() noexcept;
     // The user changed the value of a control (text, selection, check state).
-    void UserChanged(const std::string& name) noexcept;
-    void UserClicked(const std::string& name) noexcept;
-    // The character to insert into `name`, or nothing when the key is discarded.
-    std::optional<std::string> UserKeyPress(const std::string& name,
-                                            const std::string& key) noexcept;
+    void UserChanged(AnyControlId control) noexcept;
+    void UserClicked(ButtonId button) noexcept;
+    // The character to insert into `field`, or nothing when the key is discarded.
+    std::optional<std::string> UserKeyPress(AnyControlId field, const std::string& key) noexcept;
     // «Местные сопротивления» for ΣKMS: the picker to show, and its list accepted with OK.
     FittingsPicker OpenFittingsPicker();
     void AcceptFittingsPicker(const FittingsPicker& picker) noexcept;
 
 private:
-    void Changed(const std::string& name);
+    void Changed(AnyControlId control);
     template <typename Action> bool Guarded(Action&& action);
 
     Controls& controls_;

@@ -25,20 +25,20 @@ std::string ValueText(const FieldReading& reading) {
 
 } // namespace
 
-FieldReading ReadNumberField(const Form& form, const std::string& name) {
-    return Reading(form.Text(name), [&] { return form.Number(name); });
+FieldReading ReadNumberField(const Form& form, TextId field) {
+    return Reading(form.Text(field), [&] { return form.Number(field); });
 }
 
-FieldReading ReadExpressionField(Form& form, const std::string& name) {
-    return Reading(form.Text(name), [&] { return form.Expression(name); });
+FieldReading ReadExpressionField(Form& form, TextId field) {
+    return Reading(form.Text(field), [&] { return form.Expression(field); });
 }
 
-FieldReading ReadThicknessField(const Form& form, const std::string& name) {
-    const std::string text = form.Text(name);
+FieldReading ReadThicknessField(const Form& form, TextId field) {
+    const std::string text = form.Text(field);
     if (text.empty() || text == "0." || text == "0,") {
         return {text, 0.0, {}};
     }
-    return ReadNumberField(form, name);
+    return ReadNumberField(form, field);
 }
 
 FieldReading Rounded(double value, int decimals) {

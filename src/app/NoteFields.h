@@ -18,10 +18,10 @@ struct FieldReading {
 };
 
 // A plain number field, an expression field: errors become readings, never exceptions.
-FieldReading ReadNumberField(const Form& form, const std::string& name);
-FieldReading ReadExpressionField(Form& form, const std::string& name);
+FieldReading ReadNumberField(const Form& form, TextId field);
+FieldReading ReadExpressionField(Form& form, TextId field);
 // A thickness field, where an empty text, "0." and "0," count as 0 as in the recalculation.
-FieldReading ReadThicknessField(const Form& form, const std::string& name);
+FieldReading ReadThicknessField(const Form& form, TextId field);
 
 // The display rounding of a value in the general number format, or the error a pending
 // floating-point fault gives.

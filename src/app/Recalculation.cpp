@@ -18,7 +18,7 @@
 namespace flowsizer {
 namespace {
 
-constexpr const char* kGrid = "DuctSG";
+constexpr GridId kGrid = Ctl::DuctSG;
 constexpr int kRectangularColumn = 1;
 constexpr int kRoundColumn = 2;
 constexpr int kFromHeight = 0;
@@ -48,40 +48,40 @@ void WriteColumn(Form& form, int column, const TDuctResults& results,
 
 // The field the user is editing has the focus; only the other one is written.
 void PairFlows(Form& form) {
-    if (form.Widgets().HasFocus("LEdit")) {
-        const double litresPerSecond = form.Expression("LEdit");
-        form.WriteText("Qedit", Rounded(FlowFromLitresPerSecond(litresPerSecond), 3));
+    if (form.Widgets().HasFocus(Ctl::LEdit)) {
+        const double litresPerSecond = form.Expression(Ctl::LEdit);
+        form.WriteText(Ctl::Qedit, Rounded(FlowFromLitresPerSecond(litresPerSecond), 3));
     }
-    if (form.Widgets().HasFocus("Qedit")) {
-        const double flow = form.Expression("Qedit");
-        form.WriteText("LEdit", Rounded(LitresPerSecondFromFlow(flow), 3));
+    if (form.Widgets().HasFocus(Ctl::Qedit)) {
+        const double flow = form.Expression(Ctl::Qedit);
+        form.WriteText(Ctl::LEdit, Rounded(LitresPerSecondFromFlow(flow), 3));
     }
 }
 
-void FillWhenEmpty(Form& form, const std::string& name) {
-    if (form.Text(name).empty()) {
-        form.WriteText(name, "0");
+void FillWhenEmpty(Form& form, EditId field) {
+    if (form.Text(field).empty()) {
+        form.WriteText(field, "0");
     }
 }
 
 // A thickness in mm as metres; while "0." or "0," is being typed it counts as none.
-double Thickness(const Form& form, const std::string& name) {
-    const std::string text = form.Text(name);
+double Thickness(const Form& form, EditId field) {
+    const std::string text = form.Text(field);
     if (text.empty() || text == "0." || text == "0,") {
         return 0;
     }
-    return form.Number(name) / 1000;
+    return form.Number(field) / 1000;
 }
 
 void WriteGravitationalStep(Form& form, double insideDensity, double outsideDensity) {
-    const int direction = form.ItemIndex("RaznVis_GravDavl");
+    const int direction = form.ItemIndex(Ctl::RaznVis_GravDavl);
     if (direction == kFromHeight) {
-        const double height = form.Number("RaznHEdit");
-        form.WriteText("NaporLe",
+        const double height = form.Number(Ctl::RaznHEdit);
+        form.WriteText(Ctl::NaporLe,
                        Rounded(GravitationalPressure(height, outsideDensity, insideDensity), 3));
     } else if (direction == kFromPressure) {
-        const double pressure = form.Number("NaporLe");
-        form.WriteText("RaznHEdit",
+        const double pressure = form.Number(Ctl::NaporLe);
+        form.WriteText(Ctl::RaznHEdit,
                        Rounded(HeightDifference(pressure, outsideDensity, insideDensity), 3));
     }
 }
@@ -92,56 +92,56 @@ void WriteGravitationalStep(Form& form, double insideDensity, double outsideDens
 void Recalculate(Form& form) {
     PairFlows(form);
 
-    const double flow = form.Expression("Qedit");
+    const double flow = form.Expression(Ctl::Qedit);
     if (!(flow > 0)) {
         EmptyColumn(form, kRectangularColumn);
         EmptyColumn(form, kRoundColumn);
         return;
     }
 
-    FillWhenEmpty(form, "PokrLe");
+    FillWhenEmpty(form, Ctl::PokrLe);
 
-    const TDuctSides sides = ParseSizeText(form.Text("DuctCb"), form.Millimetres());
+    const TDuctSides sides = ParseSizeText(form.Text(Ctl::DuctCb), form.Millimetres());
     const bool rectangle = sides.A > 0 && sides.B > 0;
     if (!rectangle) {
         EmptyColumn(form, kRectangularColumn);
     }
 
-    const std::string temperatureText = form.Text("tEdit");
+    const std::string temperatureText = form.Text(Ctl::tEdit);
     if (temperatureText.empty() || temperatureText == "-") {
         return;
     }
 
-    const double temperature = form.Number("tEdit");
-    const double pressure = form.Number("PBarEdit");
-    FillWhenEmpty(form, "LLe");
+    const double temperature = form.Number(Ctl::tEdit);
+    const double pressure = form.Number(Ctl::PBarEdit);
+    FillWhenEmpty(form, Ctl::LLe);
     TDuctRun run;
     run.Q = flow;
-    run.Length = form.Expression("LLe");
-    run.SumKms = form.Expression("KMSLe");
-    run.Pdop = form.Expression("PdopLe");
-    run.SheetThickness = Thickness(form, "DeltaLe");
-    run.CoatingThickness = Thickness(form, "PokrLe");
+    run.Length = form.Expression(Ctl::LLe);
+    run.SumKms = form.Expression(Ctl::KMSLe);
+    run.Pdop = form.Expression(Ctl::PdopLe);
+    run.SheetThickness = Thickness(form, Ctl::DeltaLe);
+    run.CoatingThickness = Thickness(form, Ctl::PokrLe);
     run.Density = AirDensity(temperature, pressure);
 
     if (rectangle) {
-        const TDuctMaterial material = DuctMaterialAt(form.ComboItemIndex("MaterialCb"));
+        const TDuctMaterial material = DuctMaterialAt(form.ComboItemIndex(Ctl::MaterialCb));
         WriteColumn(form, kRectangularColumn,
                     RectangularDuctResults(sides.A, sides.B, material, run),
                     kRectangularColumnDecimals);
     }
 
     const std::optional<double> diameter =
-        ParseDiameterText(form.Text("DEdit"), form.Millimetres());
+        ParseDiameterText(form.Text(Ctl::DEdit), form.Millimetres());
     if (diameter) {
-        const TDuctMaterial material = DuctMaterialAt(form.ComboItemIndex("MaterialDCb"));
+        const TDuctMaterial material = DuctMaterialAt(form.ComboItemIndex(Ctl::MaterialDCb));
         WriteColumn(form, kRoundColumn, RoundDuctResults(*diameter, material, run),
                     kRoundColumnDecimals);
     } else {
         EmptyColumn(form, kRoundColumn);
     }
 
-    const double outsideTemperature = form.Number("OutTempLe");
+    const double outsideTemperature = form.Number(Ctl::OutTempLe);
     WriteHeatFlow(form, flow, run.Density, temperature, outsideTemperature);
     const double outsideDensity = AirDensity(outsideTemperature, pressure);
 

@@ -6,45 +6,45 @@
 namespace flowsizer {
 namespace {
 
-constexpr const char* kGrid = "DuctSG";
+constexpr GridId kGrid = Ctl::DuctSG;
 constexpr int kGridColumns = 3;
 
 struct FieldCaption {
-    const char* name;
+    TextId field;
     const char* caption;
 };
 
 // Captions as the window's labels read, without their line-break hyphens.
 constexpr FieldCaption kHeaterFields[] = {
-    {"RashodteplotiLe", "Расход теплоты,[Вт]"},
-    {"TVodiVhodLe", "Температура воды, гор.,[°C]"},
-    {"TVodiVihodLe", "Температура воды, обр.,[°C]"},
-    {"RashodVodiLe", "Расход воды,[л/с]"},
-    {"VOgrVodiLe", "Макс. скорость воды,[м/с]"},
-    {"DtrubiCb", "Ду,[мм]"},
-    {"VVodiLe", "Скорость воды,[м/с]"},
+    {Ctl::RashodteplotiLe, "Расход теплоты,[Вт]"},
+    {Ctl::TVodiVhodLe, "Температура воды, гор.,[°C]"},
+    {Ctl::TVodiVihodLe, "Температура воды, обр.,[°C]"},
+    {Ctl::RashodVodiLe, "Расход воды,[л/с]"},
+    {Ctl::VOgrVodiLe, "Макс. скорость воды,[м/с]"},
+    {Ctl::DtrubiCb, "Ду,[мм]"},
+    {Ctl::VVodiLe, "Скорость воды,[м/с]"},
 };
 
 constexpr FieldCaption kSupplyAirFields[] = {
-    {"TeploEdit", "Избыточная теплота,[Вт]"},
-    {"VlagaEdit", "Избыточная влага,[г/ч]"},
-    {"tUdEdit", "Удаляемый воздух: температура,[°C]"},
-    {"PhiEdit", "Удаляемый воздух: относительная влажность,[%]"},
-    {"OutTEdit", "Приточный воздух: температура,[°C]"},
-    {"OutPhiEdit", "Приточный воздух: относительная влажность,[%]"},
-    {"RashPritVozdEdit", "Расход приточного воздуха,[м3/ч]"},
+    {Ctl::TeploEdit, "Избыточная теплота,[Вт]"},
+    {Ctl::VlagaEdit, "Избыточная влага,[г/ч]"},
+    {Ctl::tUdEdit, "Удаляемый воздух: температура,[°C]"},
+    {Ctl::PhiEdit, "Удаляемый воздух: относительная влажность,[%]"},
+    {Ctl::OutTEdit, "Приточный воздух: температура,[°C]"},
+    {Ctl::OutPhiEdit, "Приточный воздух: относительная влажность,[%]"},
+    {Ctl::RashPritVozdEdit, "Расход приточного воздуха,[м3/ч]"},
 };
 
 template <std::size_t N>
 void AddFields(ReportTable& table, const Controls& controls, const FieldCaption (&fields)[N]) {
     for (const FieldCaption& field : fields) {
-        table.rows.push_back({field.caption, controls.Text(field.name)});
+        table.rows.push_back({field.caption, controls.Text(field.field)});
     }
 }
 
 } // namespace
 
-std::string SelectedItemText(const Controls& controls, const std::string& group) {
+std::string SelectedItemText(const Controls& controls, RadioGroupId group) {
     const int index = controls.ItemIndex(group);
     const auto items = controls.Items(group);
     return index >= 0 && index < static_cast<int>(items.size())
@@ -98,8 +98,8 @@ ReportTable HeaterTable(const Controls& controls) {
 
 ReportTable SupplyAirTable(const Controls& controls) {
     ReportTable table{"Расчет приточного воздуха", {"Параметр", "Значение"}, {}};
-    table.rows.push_back({"Ассимиляция", SelectedItemText(controls, "VidRasschetaRg")});
-    table.rows.push_back({"Вид теплоты", SelectedItemText(controls, "kindOfTeploRg")});
+    table.rows.push_back({"Ассимиляция", SelectedItemText(controls, Ctl::VidRasschetaRg)});
+    table.rows.push_back({"Вид теплоты", SelectedItemText(controls, Ctl::kindOfTeploRg)});
     AddFields(table, controls, kSupplyAirFields);
     return table;
 }

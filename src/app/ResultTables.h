@@ -27,7 +27,7 @@ ReportTable HeaterTable(const Controls& controls);
 ReportTable SupplyAirTable(const Controls& controls);
 
 // The selected item's text of a radio group, empty when none is selected.
-std::string SelectedItemText(const Controls& controls, const std::string& group);
+std::string SelectedItemText(const Controls& controls, RadioGroupId group);
 
 // All three, in the order the window shows them.
 std::vector<ReportTable> ResultTables(const Controls& controls);

@@ -15,16 +15,16 @@ namespace {
 using enum SettingType;
 
 const std::array<SettingDefinition, 10> kSettings = {{
-    {"mm", Integer, 1, "m_mmRg", "", -1},
-    {"AB", Integer, 1, "ABRadioGroup", "", -1},
-    {"t", Float, 20, "tEdit", "t", 0},
-    {"tnar", Float, -38.5, "OutTempLe", "tnar", 1},
-    {"delta", Float, 1, "DeltaLe", "delta", 3},
-    {"PBar", Float, 990, "PBarEdit", "PBar", 5},
-    {"Shag", Integer, 90, "ShagLe", "Shag", 4},
-    {"Expert", Boolean, 1, "UproschCb", "Expert", 6},
-    {"V", Float, 5, "VEdit", "v", 2},
-    {"ShowOptions", Boolean, 1, "chk_options", "ShowOptions", 7},
+    {"mm", Integer, 1, Ctl::m_mmRg, "", -1},
+    {"AB", Integer, 1, Ctl::ABRadioGroup, "", -1},
+    {"t", Float, 20, Ctl::tEdit, "t", 0},
+    {"tnar", Float, -38.5, Ctl::OutTempLe, "tnar", 1},
+    {"delta", Float, 1, Ctl::DeltaLe, "delta", 3},
+    {"PBar", Float, 990, Ctl::PBarEdit, "PBar", 5},
+    {"Shag", Integer, 90, Ctl::ShagLe, "Shag", 4},
+    {"Expert", Boolean, 1, Ctl::UproschCb, "Expert", 6},
+    {"V", Float, 5, Ctl::VEdit, "v", 2},
+    {"ShowOptions", Boolean, 1, Ctl::chk_options, "ShowOptions", 7},
 }};
 
 double ReadValue(const IniFile& ini, const SettingDefinition& setting) {
@@ -42,18 +42,19 @@ double ReadValue(const IniFile& ini, const SettingDefinition& setting) {
     return setting.type == Boolean ? (*integer != 0 ? 1 : 0) : *integer;
 }
 
-ControlKind KindOf(const std::string& control) {
-    return FindControlDeclaration(control)->kind;
+// Every control of the table is of a kind its type can be read from.
+template <typename Id> Id ControlOf(const SettingDefinition& setting) {
+    return *ControlCast<Id>(setting.control);
 }
 
 std::string ValueToWrite(const Form& form, const SettingDefinition& setting) {
     switch (setting.type) {
     case Float:
-        return FormatGeneral(form.Number(setting.control));
+        return FormatGeneral(form.Number(ControlOf<TextId>(setting)));
     case Integer:
-        return std::to_string(ReadInteger(form.Text(setting.control)));
+        return std::to_string(ReadInteger(form.Text(ControlOf<TextId>(setting))));
     case Boolean:
-        return form.Checked(setting.control) ? "1" : "0";
+        return form.Checked(ControlOf<CheckBoxId>(setting)) ? "1" : "0";
     }
     return {};
 }
@@ -66,18 +67,18 @@ std::span<const SettingDefinition> SettingDefinitions() {
 
 void LoadSettings(Form& form) {
     const IniFile ini(form.Paths().settingsFile);
-    std::vector<std::pair<std::string, int>> groups;
+    std::vector<std::pair<RadioGroupId, int>> groups;
     for (const SettingDefinition& setting : kSettings) {
         const double value = ReadValue(ini, setting);
         switch (KindOf(setting.control)) {
         case ControlKind::RadioGroup:
-            groups.emplace_back(setting.control, static_cast<int>(value));
+            groups.emplace_back(ControlOf<RadioGroupId>(setting), static_cast<int>(value));
             break;
         case ControlKind::CheckBox:
-            form.WriteChecked(setting.control, value != 0);
+            form.WriteChecked(ControlOf<CheckBoxId>(setting), value != 0);
             break;
         default:
-            form.WriteText(setting.control, FormatGeneral(value));
+            form.WriteText(ControlOf<TextId>(setting), FormatGeneral(value));
             break;
         }
     }

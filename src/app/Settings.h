@@ -1,6 +1,7 @@
 // The ten values of settings.ini, declared once for the start-up load and the close.
 #pragma once
 
+#include "ControlIds.h"
 #include "Form.h"
 
 #include <span>
@@ -14,7 +15,7 @@ struct SettingDefinition {
     std::string key; // as read at start-up
     SettingType type;
     double defaultValue;
-    std::string control; // the field, check box or radio group it fills
+    AnyControlId control; // the field, check box or radio group it fills
     // The key written at close, in writeOrder; empty for values never written.
     std::string writeKey;
     int writeOrder = -1;

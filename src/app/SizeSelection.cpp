@@ -48,7 +48,7 @@ bool SelectDiameter(Form& form, const std::vector<CatalogueEntry>& round, const 
         return false;
     }
     const CatalogueEntry& chosen = round[CatalogueChoice(round, RoundSectionOf, test)];
-    form.WriteText("DEdit", FormatDiameterText(chosen.a, form.Millimetres()));
+    form.WriteText(Ctl::DEdit, FormatDiameterText(chosen.a, form.Millimetres()));
     return true;
 }
 
@@ -61,9 +61,9 @@ bool SelectStandardRectangle(Form& form, const SectionTest& test) {
     }
     const CatalogueEntry& chosen = entries[CatalogueChoice(entries, RectangularSectionOf, test)];
     const bool millimetres = form.Millimetres();
-    const bool aFirst = SideOrderOfIndex(form.ItemIndex("ABRadioGroup")) == TSideOrder::AB;
-    form.WriteText("DuctCb", aFirst ? FormatSizeText(chosen.a, chosen.b, millimetres)
-                                    : FormatSizeText(chosen.b, chosen.a, millimetres));
+    const bool aFirst = SideOrderOfIndex(form.ItemIndex(Ctl::ABRadioGroup)) == TSideOrder::AB;
+    form.WriteText(Ctl::DuctCb, aFirst ? FormatSizeText(chosen.a, chosen.b, millimetres)
+                                       : FormatSizeText(chosen.b, chosen.a, millimetres));
     return true;
 }
 
@@ -85,9 +85,9 @@ std::optional<std::string> StepSearchProblem(TStepOutcome outcome) {
 
 // Keeps one side of the size text and grows the other; the text keeps its own order.
 bool SelectStepRectangle(Form& form, const TCriterion& criterion, bool keepFirst) {
-    const double step = form.Number("ShagLe") / 1000;
+    const double step = form.Number(Ctl::ShagLe) / 1000;
     const bool millimetres = form.Millimetres();
-    const TDuctSides sides = ParseSizeText(form.Text("DuctCb"), millimetres);
+    const TDuctSides sides = ParseSizeText(form.Text(Ctl::DuctCb), millimetres);
     const double kept = keepFirst ? sides.A : sides.B;
     if (kept == 0) {
         // The Cyrillic А and the Latin B, whatever the captions of the search modes read.
@@ -107,13 +107,13 @@ bool SelectStepRectangle(Form& form, const TCriterion& criterion, bool keepFirst
         Stop(form, *problem);
         return false;
     }
-    form.WriteText("DuctCb", keepFirst ? FormatSizeText(kept, result.Side, millimetres)
-                                       : FormatSizeText(result.Side, kept, millimetres));
+    form.WriteText(Ctl::DuctCb, keepFirst ? FormatSizeText(kept, result.Side, millimetres)
+                                          : FormatSizeText(result.Side, kept, millimetres));
     return true;
 }
 
 bool SelectRectangle(Form& form, const TCriterion& criterion) {
-    switch (form.ItemIndex("ZakrepitRazmerRg")) {
+    switch (form.ItemIndex(Ctl::ZakrepitRazmerRg)) {
     case kStandardSize:
         return SelectStandardRectangle(form, criterion.Test);
     case kKeepFirstSide:
@@ -127,8 +127,8 @@ bool SelectRectangle(Form& form, const TCriterion& criterion) {
 
 bool SelectByVelocity(Form& form) {
     const std::vector<CatalogueEntry> round = ReadListCatalogue(form, CatalogueKind::Round);
-    const double maxVelocity = form.Number("VEdit");
-    const double flow = form.Expression("Qedit");
+    const double maxVelocity = form.Number(Ctl::VEdit);
+    const double flow = form.Expression(Ctl::Qedit);
     const double requiredArea = RequiredArea(flow, maxVelocity);
     // An undefined required area passes the first section, as the comparison fails.
     TCriterion criterion{[requiredArea](const TSection& section) {
@@ -160,13 +160,13 @@ SectionTest GravitationalTest(double flow, double roughness, double density, dou
 
 bool SelectByGravity(Form& form) {
     const std::vector<CatalogueEntry> round = ReadListCatalogue(form, CatalogueKind::Round);
-    const TDuctMaterial roundMaterial = DuctMaterialAt(form.ComboItemIndex("MaterialDCb"));
-    const double flow = form.Expression("Qedit");
-    const double availablePressure = form.Number("NaporLe");
-    const double pressure = form.Number("PBarEdit");
-    const double temperature = form.Number("tEdit");
-    const double length = form.Expression("LLe");
-    const double sumKms = form.Expression("KMSLe");
+    const TDuctMaterial roundMaterial = DuctMaterialAt(form.ComboItemIndex(Ctl::MaterialDCb));
+    const double flow = form.Expression(Ctl::Qedit);
+    const double availablePressure = form.Number(Ctl::NaporLe);
+    const double pressure = form.Number(Ctl::PBarEdit);
+    const double temperature = form.Number(Ctl::tEdit);
+    const double length = form.Expression(Ctl::LLe);
+    const double sumKms = form.Expression(Ctl::KMSLe);
     const double density = AirDensity(temperature, pressure);
 
     if (!SelectDiameter(form, round,
@@ -174,7 +174,7 @@ bool SelectByGravity(Form& form) {
                                           availablePressure))) {
         return false;
     }
-    const TDuctMaterial material = DuctMaterialAt(form.ComboItemIndex("MaterialCb"));
+    const TDuctMaterial material = DuctMaterialAt(form.ComboItemIndex(Ctl::MaterialCb));
     TCriterion criterion{
         GravitationalTest(flow, material.Roughness, density, sumKms, length, availablePressure),
         std::nullopt};
@@ -187,7 +187,7 @@ bool SelectByGravity(Form& form) {
 } // namespace
 
 void FindSizesBtnClick(Form& form) {
-    const int method = form.ItemIndex("MetodPodboraRg");
+    const int method = form.ItemIndex(Ctl::MetodPodboraRg);
     bool selected = false;
     if (method == kByVelocity) {
         selected = SelectByVelocity(form);

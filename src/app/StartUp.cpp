@@ -29,11 +29,11 @@ constexpr std::array<const char*, 11> kResultCaptions = {
 constexpr std::array<const char*, 4> kEditorCaptions = {"№", "a(D)", "b", "F"};
 
 TSideOrder DisplayOrder(const Form& form) {
-    return SideOrderOfIndex(form.ItemIndex("ABRadioGroup"));
+    return SideOrderOfIndex(form.ItemIndex(Ctl::ABRadioGroup));
 }
 
 // A list is read completely before it is replaced, so a failure keeps the old one.
-void FillSizeList(Form& form, const std::string& box, CatalogueKind kind) {
+void FillSizeList(Form& form, ComboBoxId box, CatalogueKind kind) {
     const auto entries = ReadListCatalogue(form, kind);
     form.Widgets().SetItems(box, SizeListTexts(entries, CatalogueInfo(kind).numbersPerLine,
                                                form.Millimetres(), DisplayOrder(form)));
@@ -42,30 +42,30 @@ void FillSizeList(Form& form, const std::string& box, CatalogueKind kind) {
 
 void RebuildFixingChoice(Form& form) {
     const TSideOrder order = DisplayOrder(form);
-    form.Widgets().SetText("ABLabel", ABLabelCaption(order));
+    form.Widgets().SetText(Ctl::ABLabel, ABLabelCaption(order));
     // New items leave no item selected, so selecting the first always applies its rule.
-    form.Widgets().SetItems("ZakrepitRazmerRg", ZakrepitRazmerItems(order));
-    form.Widgets().SetItemIndex("ZakrepitRazmerRg", -1);
-    form.WriteItemIndex("ZakrepitRazmerRg", 0);
+    form.Widgets().SetItems(Ctl::ZakrepitRazmerRg, ZakrepitRazmerItems(order));
+    form.Widgets().SetItemIndex(Ctl::ZakrepitRazmerRg, -1);
+    form.WriteItemIndex(Ctl::ZakrepitRazmerRg, 0);
 }
 
 void WriteGridCaptions(Form& form) {
     Controls& controls = form.Widgets();
-    controls.SetCell("DuctSG", 0, 1, "Прямоугольный");
-    controls.SetCell("DuctSG", 0, 2, "Круглый");
+    controls.SetCell(Ctl::DuctSG, 0, 1, "Прямоугольный");
+    controls.SetCell(Ctl::DuctSG, 0, 2, "Круглый");
     for (std::size_t row = 0; row < kResultCaptions.size(); ++row) {
-        controls.SetCell("DuctSG", static_cast<int>(row), 0, kResultCaptions[row]);
+        controls.SetCell(Ctl::DuctSG, static_cast<int>(row), 0, kResultCaptions[row]);
     }
     for (std::size_t column = 0; column < kEditorCaptions.size(); ++column) {
-        controls.SetCell("DuctSizesSg", 0, static_cast<int>(column), kEditorCaptions[column]);
+        controls.SetCell(Ctl::DuctSizesSg, 0, static_cast<int>(column), kEditorCaptions[column]);
     }
 }
 
 } // namespace
 
 void FillSizeLists(Form& form) {
-    FillSizeList(form, "DEdit", CatalogueKind::Round);
-    FillSizeList(form, "DuctCb", RectangularKind(form));
+    FillSizeList(form, Ctl::DEdit, CatalogueKind::Round);
+    FillSizeList(form, Ctl::DuctCb, RectangularKind(form));
 }
 
 void FormCreate(Form& form) {
@@ -104,11 +104,11 @@ bool FormClose(Form& form) {
 }
 
 void TiporazmerRgClick(Form& form) {
-    const int type = form.ItemIndex("TiporazmerRg");
+    const int type = form.ItemIndex(Ctl::TiporazmerRg);
     if (type == 0) {
-        form.SelectComboItem("MaterialCb", 0);
+        form.SelectComboItem(Ctl::MaterialCb, 0);
     } else if (type == 1) {
-        form.SelectComboItem("MaterialCb", 2);
+        form.SelectComboItem(Ctl::MaterialCb, 2);
     }
     FormCreate(form);
 }

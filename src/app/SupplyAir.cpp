@@ -17,43 +17,44 @@ constexpr int kTotalHeat = 1;
 } // namespace
 
 void RaschetVozduhaBtnClick(Form& form) {
-    const double pressure = 100 * form.Number("PBarEdit");
-    const double removedTemperature = form.Number("tUdEdit");
-    const double removedHumidity = form.Number("PhiEdit");
-    const double supplyTemperature = form.Number("OutTEdit");
-    const double supplyHumidity = form.Number("OutPhiEdit");
+    const double pressure = 100 * form.Number(Ctl::PBarEdit);
+    const double removedTemperature = form.Number(Ctl::tUdEdit);
+    const double removedHumidity = form.Number(Ctl::PhiEdit);
+    const double supplyTemperature = form.Number(Ctl::OutTEdit);
+    const double supplyHumidity = form.Number(Ctl::OutPhiEdit);
     // Both states are computed whichever formula follows.
     const TAirState removed = MoistAirState(removedTemperature, removedHumidity, pressure);
     const TAirState supply = MoistAirState(supplyTemperature, supplyHumidity, pressure);
 
-    const int surplus = form.ItemIndex("VidRasschetaRg");
-    const int heatKind = form.ItemIndex("kindOfTeploRg");
+    const int surplus = form.ItemIndex(Ctl::VidRasschetaRg);
+    const int heatKind = form.ItemIndex(Ctl::kindOfTeploRg);
     std::optional<double> flow;
     if (surplus == kHeat && heatKind == kSensibleHeat) {
-        flow = SensibleHeatAirFlow(form.Number("TeploEdit"), removedTemperature, supplyTemperature);
+        flow =
+            SensibleHeatAirFlow(form.Number(Ctl::TeploEdit), removedTemperature, supplyTemperature);
     } else if (surplus == kHeat && heatKind == kTotalHeat) {
-        flow = TotalHeatAirFlow(form.Number("TeploEdit"), removed.Enthalpy, supply.Enthalpy);
+        flow = TotalHeatAirFlow(form.Number(Ctl::TeploEdit), removed.Enthalpy, supply.Enthalpy);
     } else if (surplus == kMoisture) {
-        flow = MoistureAirFlow(form.Number("VlagaEdit"), removed.MoistureContent,
+        flow = MoistureAirFlow(form.Number(Ctl::VlagaEdit), removed.MoistureContent,
                                supply.MoistureContent);
     }
     if (flow) {
-        form.WriteText("RashPritVozdEdit", FormatGeneral(*flow));
+        form.WriteText(Ctl::RashPritVozdEdit, FormatGeneral(*flow));
     }
 }
 
 void VidRasschetaRgClick(Form& form) {
-    const int surplus = form.ItemIndex("VidRasschetaRg");
+    const int surplus = form.ItemIndex(Ctl::VidRasschetaRg);
     if (surplus == kHeat) {
-        form.SetEnabled("TeploEdit", true);
-        form.SetEnabled("kindOfTeploRg", true);
-        form.SetEnabled("VlagaEdit", false);
-        form.WriteText("VlagaEdit", "0");
+        form.SetEnabled(Ctl::TeploEdit, true);
+        form.SetEnabled(Ctl::kindOfTeploRg, true);
+        form.SetEnabled(Ctl::VlagaEdit, false);
+        form.WriteText(Ctl::VlagaEdit, "0");
     } else if (surplus == kMoisture) {
-        form.SetEnabled("TeploEdit", false);
-        form.SetEnabled("kindOfTeploRg", false);
-        form.WriteText("TeploEdit", "0");
-        form.SetEnabled("VlagaEdit", true);
+        form.SetEnabled(Ctl::TeploEdit, false);
+        form.SetEnabled(Ctl::kindOfTeploRg, false);
+        form.WriteText(Ctl::TeploEdit, "0");
+        form.SetEnabled(Ctl::VlagaEdit, true);
     }
 }
 

@@ -5,55 +5,55 @@ namespace flowsizer {
 namespace {
 
 // An input field enabled in the window colour or disabled in the button face colour.
-void SetFieldEnabled(Form& form, const std::string& name, bool enabled) {
-    form.SetEnabled(name, enabled);
-    form.Widgets().SetButtonFaceColour(name, !enabled);
+void SetFieldEnabled(Form& form, EditId field, bool enabled) {
+    form.SetEnabled(field, enabled);
+    form.Widgets().SetButtonFaceColour(field, !enabled);
 }
 
 } // namespace
 
 void UproschCbClick(Form& form) {
-    const bool expert = form.Checked("UproschCb");
+    const bool expert = form.Checked(Ctl::UproschCb);
     form.Widgets().ShowExpertLayout(expert);
     if (!expert) {
         // The settings column cannot be reached in the simplified view.
-        form.WriteChecked("chk_options", false);
+        form.WriteChecked(Ctl::chk_options, false);
     }
 }
 
 void chk_optionsClick(Form& form) {
-    form.Widgets().ShowSettingsColumn(form.Checked("chk_options"));
+    form.Widgets().ShowSettingsColumn(form.Checked(Ctl::chk_options));
 }
 
 void MetodPodboraRgClick(Form& form) {
-    const int method = form.ItemIndex("MetodPodboraRg");
+    const int method = form.ItemIndex(Ctl::MetodPodboraRg);
     if (method != 0 && method != 1) {
         return;
     }
     const bool byGravity = method == 1;
-    SetFieldEnabled(form, "VEdit", !byGravity);
-    form.SetEnabled("RaznVis_GravDavl", byGravity);
-    SetFieldEnabled(form, "NaporLe", byGravity);
-    SetFieldEnabled(form, "RaznHEdit", byGravity);
+    SetFieldEnabled(form, Ctl::VEdit, !byGravity);
+    form.SetEnabled(Ctl::RaznVis_GravDavl, byGravity);
+    SetFieldEnabled(form, Ctl::NaporLe, byGravity);
+    SetFieldEnabled(form, Ctl::RaznHEdit, byGravity);
     if (byGravity) {
         RaznVis_GravDavlClick(form);
     }
 }
 
 void RaznVis_GravDavlClick(Form& form) {
-    const int direction = form.ItemIndex("RaznVis_GravDavl");
+    const int direction = form.ItemIndex(Ctl::RaznVis_GravDavl);
     if (direction != 0 && direction != 1) {
         return;
     }
     const bool fromPressure = direction == 1;
-    SetFieldEnabled(form, "NaporLe", fromPressure);
-    SetFieldEnabled(form, "RaznHEdit", !fromPressure);
+    SetFieldEnabled(form, Ctl::NaporLe, fromPressure);
+    SetFieldEnabled(form, Ctl::RaznHEdit, !fromPressure);
 }
 
 void ZakrepitRazmerRgClick(Form& form) {
-    const int mode = form.ItemIndex("ZakrepitRazmerRg");
+    const int mode = form.ItemIndex(Ctl::ZakrepitRazmerRg);
     if (mode >= 0 && mode <= 2) {
-        form.SetEnabled("ShagLe", mode != 0);
+        form.SetEnabled(Ctl::ShagLe, mode != 0);
     }
 }
 

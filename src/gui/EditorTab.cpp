@@ -23,12 +23,12 @@ QWidget* BuildPanel(QWidget* tab) {
     auto* panel = new QWidget(tab);
     panel->setObjectName("Panel1");
     panel->setFixedWidth(kPanelWidth);
-    MakeRadioGroup(panel, "DuctSelectionRg", "Воздуховод", {5, 9, 121, 67});
-    MakeButton(panel, "SortBtn", "Сортировать", {5, 93, 120, 25},
+    MakeRadioGroup(panel, Ctl::DuctSelectionRg, "Воздуховод", {5, 9, 121, 67});
+    MakeButton(panel, Ctl::SortBtn, "Сортировать", {5, 93, 120, 25},
                StandardIcon(*panel, QStyle::SP_ArrowDown));
-    MakeButton(panel, "AddBtn", "Добавить", {5, 124, 120, 25}, PlusIcon());
-    MakeButton(panel, "DeleteBtn", "Удалить", {5, 158, 120, 25}, CrossIcon());
-    MakeButton(panel, "SaveBtn", "Сохранить", {5, 192, 120, 25},
+    MakeButton(panel, Ctl::AddBtn, "Добавить", {5, 124, 120, 25}, PlusIcon());
+    MakeButton(panel, Ctl::DeleteBtn, "Удалить", {5, 158, 120, 25}, CrossIcon());
+    MakeButton(panel, Ctl::SaveBtn, "Сохранить", {5, 192, 120, 25},
                StandardIcon(*panel, QStyle::SP_DialogSaveButton));
     return panel;
 }
@@ -38,7 +38,7 @@ QWidget* BuildPanel(QWidget* tab) {
 void BuildEditorTab(QWidget& tab) {
     // The panel first: Tab goes through its buttons, then into the grid at its right.
     QWidget* panel = BuildPanel(&tab);
-    StringGrid* grid = MakeGrid(&tab, "DuctSizesSg", 4, 15, {});
+    StringGrid* grid = MakeGrid(&tab, Ctl::DuctSizesSg, {});
     grid->setFixedWidth(kGridWidth);
     grid->SetColumnWidths({40, 90, 90, 90});
     // No label names the grid: the tab's caption does.

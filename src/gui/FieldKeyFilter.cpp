@@ -1,6 +1,7 @@
 // Typed characters handed one by one to the logic's key filter.
 #include "FieldKeyFilter.h"
 
+#include "app/ControlTable.h"
 #include "app/KeyFilter.h"
 #include "app/MainFormLogic.h"
 
@@ -32,6 +33,12 @@ QString TypedText(const QKeyEvent& key) {
     return text;
 }
 
+// Whether the field is a control of the logic that carries the key filter.
+bool IsFiltered(const QWidget& field) {
+    const auto control = FindControl(field.objectName().toStdString());
+    return control && HasKeyFilter(*control);
+}
+
 } // namespace
 
 FieldKeyFilter::FieldKeyFilter(MainFormLogic& logic, QAbstractButton& defaultButton,
@@ -40,7 +47,7 @@ FieldKeyFilter::FieldKeyFilter(MainFormLogic& logic, QAbstractButton& defaultBut
 
 void FieldKeyFilter::Watch(QWidget& field) {
     field.installEventFilter(this);
-    if (HasKeyFilter(field.objectName().toStdString())) {
+    if (IsFiltered(field)) {
         // Text composed by an input method would bypass the filter.
         field.setAttribute(Qt::WA_InputMethodEnabled, false);
         EditOf(field)->setAttribute(Qt::WA_InputMethodEnabled, false);
@@ -58,18 +65,18 @@ bool FieldKeyFilter::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     const QString typed = TypedText(key);
-    if (typed.isEmpty() || !HasKeyFilter(field.objectName().toStdString())) {
+    if (typed.isEmpty() || !IsFiltered(field)) {
         return false;
     }
     return FilterCharacters(field, typed);
 }
 
 bool FieldKeyFilter::FilterCharacters(QWidget& field, const QString& typed) {
-    const std::string name = field.objectName().toStdString();
+    const AnyControlId control = *FindControl(field.objectName().toStdString());
     QString inserted;
     for (const char32_t character : typed.toUcs4()) {
         const QString one = QString::fromUcs4(&character, 1);
-        if (const auto kept = logic_.UserKeyPress(name, one.toStdString())) {
+        if (const auto kept = logic_.UserKeyPress(control, one.toStdString())) {
             inserted += QString::fromStdString(*kept);
         }
     }

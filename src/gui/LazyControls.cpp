@@ -9,44 +9,33 @@ namespace {
 // Gives the widget of `declaration` the state that `kept` holds for it.
 void HandOver(const HeadlessControls& kept, Controls& widgets,
               const ControlDeclaration& declaration) {
-    const std::string& name = declaration.name;
-    switch (declaration.kind) {
-    case ControlKind::Edit:
-    case ControlKind::Label:
-        widgets.SetText(name, kept.Text(name));
-        break;
-    case ControlKind::ComboBox:
-        widgets.SetItems(name, kept.Items(name));
-        widgets.SetText(name, kept.Text(name));
-        break;
-    case ControlKind::RadioGroup:
-        widgets.SetItems(name, kept.Items(name));
-        widgets.SetItemIndex(name, kept.ItemIndex(name));
-        break;
-    case ControlKind::CheckBox:
-        widgets.SetChecked(name, kept.Checked(name));
-        break;
-    case ControlKind::Grid: {
-        const int rows = kept.RowCount(name);
-        widgets.SetRowCount(name, rows);
+    const AnyControlId control = declaration.id;
+    if (const auto list = ControlCast<ListId>(control)) {
+        widgets.SetItems(*list, kept.Items(*list));
+    }
+    if (const auto text = ControlCast<TextId>(control)) {
+        widgets.SetText(*text, kept.Text(*text));
+    } else if (const auto group = ControlCast<RadioGroupId>(control)) {
+        widgets.SetItemIndex(*group, kept.ItemIndex(*group));
+    } else if (const auto box = ControlCast<CheckBoxId>(control)) {
+        widgets.SetChecked(*box, kept.Checked(*box));
+    } else if (const auto grid = ControlCast<GridId>(control)) {
+        const int rows = kept.RowCount(*grid);
+        widgets.SetRowCount(*grid, rows);
         for (int row = 0; row < rows; ++row) {
             for (int column = 0; column < declaration.columns; ++column) {
-                if (std::string text = kept.Cell(name, row, column); !text.empty()) {
-                    widgets.SetCell(name, row, column, text);
+                if (std::string cell = kept.Cell(*grid, row, column); !cell.empty()) {
+                    widgets.SetCell(*grid, row, column, cell);
                 }
             }
         }
-        break;
     }
-    case ControlKind::Button:
-        break;
-    }
-    if (!kept.Enabled(name)) {
-        widgets.SetEnabled(name, false);
+    if (!kept.Enabled(control)) {
+        widgets.SetEnabled(control, false);
     }
     // Some fields are drawn in the button colour by design; the kept state only adds to it.
-    if (declaration.kind == ControlKind::Edit && kept.ButtonFaceColour(name)) {
-        widgets.SetButtonFaceColour(name, true);
+    if (const auto field = ControlCast<EditId>(control); field && kept.ButtonFaceColour(*field)) {
+        widgets.SetButtonFaceColour(*field, true);
     }
 }
 
@@ -54,83 +43,83 @@ void HandOver(const HeadlessControls& kept, Controls& widgets,
 
 LazyControls::LazyControls(QWidget& window, ViewGeometry& geometry) : widgets_(window, geometry) {
     for (const ControlDeclaration& declaration : ControlDeclarations()) {
-        if (widgets_.Has(declaration.name)) {
+        if (widgets_.Has(declaration.id)) {
             HandOver(kept_, widgets_, declaration);
         }
     }
 }
 
-std::vector<std::string> LazyControls::AdoptBuiltWidgets() {
-    std::vector<std::string> adopted;
+std::vector<AnyControlId> LazyControls::AdoptBuiltWidgets() {
+    std::vector<AnyControlId> adopted;
     for (const ControlDeclaration& declaration : ControlDeclarations()) {
-        if (!widgets_.Has(declaration.name) && widgets_.Adopt(declaration.name)) {
+        if (!widgets_.Has(declaration.id) && widgets_.Adopt(declaration.id)) {
             HandOver(kept_, widgets_, declaration);
-            adopted.push_back(declaration.name);
+            adopted.push_back(declaration.id);
         }
     }
     return adopted;
 }
 
-Controls& LazyControls::For(const std::string& name) {
-    return widgets_.Has(name) ? static_cast<Controls&>(widgets_) : kept_;
+Controls& LazyControls::For(AnyControlId control) {
+    return widgets_.Has(control) ? static_cast<Controls&>(widgets_) : kept_;
 }
 
-const Controls& LazyControls::For(const std::string& name) const {
-    return widgets_.Has(name) ? static_cast<const Controls&>(widgets_) : kept_;
+const Controls& LazyControls::For(AnyControlId control) const {
+    return widgets_.Has(control) ? static_cast<const Controls&>(widgets_) : kept_;
 }
 
-std::string LazyControls::Text(const std::string& name) const {
-    return For(name).Text(name);
+std::string LazyControls::Text(TextId control) const {
+    return For(control).Text(control);
 }
-void LazyControls::SetText(const std::string& name, const std::string& text) {
-    For(name).SetText(name, text);
+void LazyControls::SetText(TextId control, const std::string& text) {
+    For(control).SetText(control, text);
 }
-int LazyControls::ItemIndex(const std::string& name) const {
-    return For(name).ItemIndex(name);
+int LazyControls::ItemIndex(RadioGroupId group) const {
+    return For(group).ItemIndex(group);
 }
-void LazyControls::SetItemIndex(const std::string& name, int index) {
-    For(name).SetItemIndex(name, index);
+void LazyControls::SetItemIndex(RadioGroupId group, int index) {
+    For(group).SetItemIndex(group, index);
 }
-std::vector<std::string> LazyControls::Items(const std::string& name) const {
-    return For(name).Items(name);
+std::vector<std::string> LazyControls::Items(ListId control) const {
+    return For(control).Items(control);
 }
-void LazyControls::SetItems(const std::string& name, const std::vector<std::string>& items) {
-    For(name).SetItems(name, items);
+void LazyControls::SetItems(ListId control, const std::vector<std::string>& items) {
+    For(control).SetItems(control, items);
 }
-bool LazyControls::Checked(const std::string& name) const {
-    return For(name).Checked(name);
+bool LazyControls::Checked(CheckBoxId box) const {
+    return For(box).Checked(box);
 }
-void LazyControls::SetChecked(const std::string& name, bool checked) {
-    For(name).SetChecked(name, checked);
+void LazyControls::SetChecked(CheckBoxId box, bool checked) {
+    For(box).SetChecked(box, checked);
 }
-bool LazyControls::Enabled(const std::string& name) const {
-    return For(name).Enabled(name);
+bool LazyControls::Enabled(AnyControlId control) const {
+    return For(control).Enabled(control);
 }
-void LazyControls::SetEnabled(const std::string& name, bool enabled) {
-    For(name).SetEnabled(name, enabled);
+void LazyControls::SetEnabled(AnyControlId control, bool enabled) {
+    For(control).SetEnabled(control, enabled);
 }
-void LazyControls::SetButtonFaceColour(const std::string& name, bool buttonFace) {
-    For(name).SetButtonFaceColour(name, buttonFace);
+void LazyControls::SetButtonFaceColour(EditId field, bool buttonFace) {
+    For(field).SetButtonFaceColour(field, buttonFace);
 }
-bool LazyControls::HasFocus(const std::string& name) const {
-    return For(name).HasFocus(name);
+bool LazyControls::HasFocus(AnyControlId control) const {
+    return For(control).HasFocus(control);
 }
-int LazyControls::RowCount(const std::string& grid) const {
+int LazyControls::RowCount(GridId grid) const {
     return For(grid).RowCount(grid);
 }
-void LazyControls::SetRowCount(const std::string& grid, int rows) {
+void LazyControls::SetRowCount(GridId grid, int rows) {
     For(grid).SetRowCount(grid, rows);
 }
-std::string LazyControls::Cell(const std::string& grid, int row, int column) const {
+std::string LazyControls::Cell(GridId grid, int row, int column) const {
     return For(grid).Cell(grid, row, column);
 }
-void LazyControls::SetCell(const std::string& grid, int row, int column, const std::string& text) {
+void LazyControls::SetCell(GridId grid, int row, int column, const std::string& text) {
     For(grid).SetCell(grid, row, column, text);
 }
-void LazyControls::MoveRow(const std::string& grid, int from, int to) {
+void LazyControls::MoveRow(GridId grid, int from, int to) {
     For(grid).MoveRow(grid, from, to);
 }
-int LazyControls::CurrentRow(const std::string& grid) const {
+int LazyControls::CurrentRow(GridId grid) const {
     return For(grid).CurrentRow(grid);
 }
 

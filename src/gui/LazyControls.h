@@ -17,27 +17,27 @@ public:
     // The widgets that exist now take the controls' design states.
     LazyControls(QWidget& window, ViewGeometry& geometry);
 
-    // Hands each control whose widget was built since its kept state; returns their names.
-    std::vector<std::string> AdoptBuiltWidgets();
+    // Hands each control whose widget was built since its kept state; returns those controls.
+    std::vector<AnyControlId> AdoptBuiltWidgets();
 
-    std::string Text(const std::string& name) const override;
-    void SetText(const std::string& name, const std::string& text) override;
-    int ItemIndex(const std::string& name) const override;
-    void SetItemIndex(const std::string& name, int index) override;
-    std::vector<std::string> Items(const std::string& name) const override;
-    void SetItems(const std::string& name, const std::vector<std::string>& items) override;
-    bool Checked(const std::string& name) const override;
-    void SetChecked(const std::string& name, bool checked) override;
-    bool Enabled(const std::string& name) const override;
-    void SetEnabled(const std::string& name, bool enabled) override;
-    void SetButtonFaceColour(const std::string& name, bool buttonFace) override;
-    bool HasFocus(const std::string& name) const override;
-    int RowCount(const std::string& grid) const override;
-    void SetRowCount(const std::string& grid, int rows) override;
-    std::string Cell(const std::string& grid, int row, int column) const override;
-    void SetCell(const std::string& grid, int row, int column, const std::string& text) override;
-    void MoveRow(const std::string& grid, int from, int to) override;
-    int CurrentRow(const std::string& grid) const override;
+    std::string Text(TextId control) const override;
+    void SetText(TextId control, const std::string& text) override;
+    int ItemIndex(RadioGroupId group) const override;
+    void SetItemIndex(RadioGroupId group, int index) override;
+    std::vector<std::string> Items(ListId control) const override;
+    void SetItems(ListId control, const std::vector<std::string>& items) override;
+    bool Checked(CheckBoxId box) const override;
+    void SetChecked(CheckBoxId box, bool checked) override;
+    bool Enabled(AnyControlId control) const override;
+    void SetEnabled(AnyControlId control, bool enabled) override;
+    void SetButtonFaceColour(EditId field, bool buttonFace) override;
+    bool HasFocus(AnyControlId control) const override;
+    int RowCount(GridId grid) const override;
+    void SetRowCount(GridId grid, int rows) override;
+    std::string Cell(GridId grid, int row, int column) const override;
+    void SetCell(GridId grid, int row, int column, const std::string& text) override;
+    void MoveRow(GridId grid, int from, int to) override;
+    int CurrentRow(GridId grid) const override;
     void ShowExpertLayout(bool expert) override;
     void ShowSettingsColumn(bool shown) override;
     void ShowMessage(const std::string& caption, const std::string& text) override;
@@ -47,8 +47,8 @@ public:
 
 private:
     // The widget where there is one, the kept state otherwise.
-    Controls& For(const std::string& name);
-    const Controls& For(const std::string& name) const;
+    Controls& For(AnyControlId control);
+    const Controls& For(AnyControlId control) const;
 
     WidgetControls widgets_;
     HeadlessControls kept_;

@@ -137,17 +137,17 @@ void TmainForm::BuildWindow() {
 }
 
 void TmainForm::ConnectControls() {
-    auto* findButton = findChild<QPushButton*>("FindSizesBtn");
+    auto* findButton = findChild<QPushButton*>(ObjectName(Ctl::FindSizesBtn));
     keyFilter_ = new FieldKeyFilter(*logic_, *findButton, this);
     for (const ControlDeclaration& declaration : ControlDeclarations()) {
-        if (auto* widget = findChild<QWidget*>(QString::fromStdString(declaration.name))) {
-            ConnectControl(declaration.name, *widget);
+        if (auto* widget = findChild<QWidget*>(ObjectName(declaration.id))) {
+            ConnectControl(declaration.id, *widget);
         }
     }
     connect(findChild<LinkLabel*>("lbl_About"), &LinkLabel::clicked, this,
             &TmainForm::lbl_AboutClick);
-    new FittingsPickerButton(*findChild<QLineEdit*>("KMSLe"), *logic_);
-    connect(findChild<QPushButton*>("NetworkBtn"), &QPushButton::clicked, this,
+    new FittingsPickerButton(*findChild<QLineEdit*>(ObjectName(Ctl::KMSLe)), *logic_);
+    connect(findChild<QPushButton*>(ObjectName(Ctl::NetworkBtn)), &QPushButton::clicked, this,
             [this] { OpenNetworkWindow(); });
     for (LazyPage* page : findChildren<LazyPage*>()) {
         connect(page, &LazyPage::built, this, &TmainForm::PageBuilt);
@@ -155,8 +155,8 @@ void TmainForm::ConnectControls() {
 }
 
 void TmainForm::PageBuilt() {
-    for (const std::string& name : controls_->AdoptBuiltWidgets()) {
-        ConnectControl(name, *findChild<QWidget*>(QString::fromStdString(name)));
+    for (const AnyControlId control : controls_->AdoptBuiltWidgets()) {
+        ConnectControl(control, *findChild<QWidget*>(ObjectName(control)));
     }
     resultsActions_->AddGroupMenus();
 }
@@ -174,8 +174,8 @@ void TmainForm::ConnectChart() {
     logic_->GetForm().SetRecalculatedHandler([chart] { chart->Invalidate(); });
 }
 
-void TmainForm::ConnectControl(const std::string& name, QWidget& widget) {
-    const auto changed = [this, name] { logic_->UserChanged(name); };
+void TmainForm::ConnectControl(AnyControlId control, QWidget& widget) {
+    const auto changed = [this, control] { logic_->UserChanged(control); };
     if (auto* edit = qobject_cast<QLineEdit*>(&widget)) {
         connect(edit, &QLineEdit::textEdited, this, changed);
         keyFilter_->Watch(*edit);
@@ -188,7 +188,10 @@ void TmainForm::ConnectControl(const std::string& name, QWidget& widget) {
     } else if (auto* box = qobject_cast<QCheckBox*>(&widget)) {
         connect(box, &QCheckBox::clicked, this, changed);
     } else if (auto* button = qobject_cast<QPushButton*>(&widget)) {
-        connect(button, &QPushButton::clicked, this, [this, name] { logic_->UserClicked(name); });
+        if (const auto clicked = ControlCast<ButtonId>(control)) {
+            connect(button, &QPushButton::clicked, this,
+                    [this, id = *clicked] { logic_->UserClicked(id); });
+        }
     }
 }
 
@@ -224,7 +227,7 @@ void TmainForm::changeEvent(QEvent* event) {
 void TmainForm::keyPressEvent(QKeyEvent* event) {
     // Enter that no control took presses the default button.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        findChild<QPushButton*>("FindSizesBtn")->click();
+        findChild<QPushButton*>(ObjectName(Ctl::FindSizesBtn))->click();
         return;
     }
     QWidget::keyPressEvent(event);

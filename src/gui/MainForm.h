@@ -1,6 +1,7 @@
 // `TmainForm`, the main window: its widgets bound to the window's logic.
 #pragma once
 
+#include "app/ControlIds.h"
 #include "app/Form.h"
 
 #include <QWidget>
@@ -47,7 +48,7 @@ private:
     void BuildWindow();
     void ConnectControls();
     void ConnectChart();
-    void ConnectControl(const std::string& name, QWidget& widget);
+    void ConnectControl(AnyControlId control, QWidget& widget);
     // Binds the controls of a page built on its first showing.
     void PageBuilt();
     void lbl_AboutClick();

@@ -3,6 +3,7 @@
 
 #include "MessageBoxes.h"
 #include "StringGrid.h"
+#include "WidgetFactory.h"
 
 #include "app/DuctNote.h"
 #include "app/Form.h"
@@ -45,7 +46,7 @@ GridCells SelectedCells(const StringGrid& grid) {
 
 ResultsActions::ResultsActions(QWidget& window, Form& form)
     : QObject(&window), window_(window), form_(form) {
-    grid_ = window.findChild<StringGrid*>("DuctSG");
+    grid_ = window.findChild<StringGrid*>(ObjectName(Ctl::DuctSG));
     AddMenu(*grid_, &ResultsActions::CopyGrid);
     // Ctrl+C on the grid copies the selection with its captions, not the current cell alone.
     grid_->installEventFilter(this);

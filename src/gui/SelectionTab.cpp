@@ -11,29 +11,29 @@ constexpr int kThirdRowHeight = 21;
 
 void AddRectangularGroup(QWidget* tab) {
     QGroupBox* group = MakeGroupBox(tab, "GroupBox1", "Прямоугольный", {3, 0, 278, 161});
-    QLabel* sizeLabel = MakeLabel(group, "ABLabel", "AxB", {8, 15});
-    QComboBox* size = MakeComboBox(group, "DuctCb", {8, 30}, 125);
+    QLabel* sizeLabel = MakeLabel(group, Ctl::ABLabel, {8, 15});
+    QComboBox* size = MakeComboBox(group, Ctl::DuctCb, {8, 30}, 125);
     size->setToolTip("Размер воздуховода");
     NameByLabel(*sizeLabel, *size);
     QLabel* materialLabel = MakeLabel(group, "Label3", "Воздуховод", {8, 52});
-    NameByLabel(*materialLabel, *MakeComboBox(group, "MaterialCb", {8, 68}, 125));
-    MakeRadioGroup(group, "TiporazmerRg", "Типоразмер", {8, 91, 125, 56});
-    MakeRadioGroup(group, "ZakrepitRazmerRg", "Метод поиска", {141, 23, 126, 82});
-    MakeLabelledEdit(group, "ShagLe", "Шаг, мм", {141, 125, 126, 22})
+    NameByLabel(*materialLabel, *MakeComboBox(group, Ctl::MaterialCb, {8, 68}, 125));
+    MakeRadioGroup(group, Ctl::TiporazmerRg, "Типоразмер", {8, 91, 125, 56});
+    MakeRadioGroup(group, Ctl::ZakrepitRazmerRg, "Метод поиска", {141, 23, 126, 82});
+    MakeLabelledEdit(group, Ctl::ShagLe, "Шаг, мм", {141, 125, 126, 22})
         ->setToolTip("для подбора нестандартного воздуховод");
 }
 
 void AddRoundGroup(QWidget* tab) {
     QGroupBox* group = MakeGroupBox(tab, "GroupBox3", "Круглый", {291, 0, 162, 161});
     QLabel* sizeLabel = MakeLabel(group, "Label1", "D", {8, 15});
-    NameByLabel(*sizeLabel, *MakeComboBox(group, "DEdit", {8, 31}, 125));
+    NameByLabel(*sizeLabel, *MakeComboBox(group, Ctl::DEdit, {8, 31}, 125));
     QLabel* materialLabel = MakeLabel(group, "Label5", "Воздуховод", {8, 57});
-    NameByLabel(*materialLabel, *MakeComboBox(group, "MaterialDCb", {8, 71}, 125));
+    NameByLabel(*materialLabel, *MakeComboBox(group, Ctl::MaterialDCb, {8, 71}, 125));
 }
 
 void AddResults(QWidget* tab) {
     QLabel* caption = MakeLabel(tab, "Label46", "Результаты расчета", {3, 167});
-    StringGrid* grid = MakeGrid(tab, "DuctSG", 3, 11, {3, 187, 450, 224});
+    StringGrid* grid = MakeGrid(tab, Ctl::DuctSG, {3, 187, 450, 224});
     NameByLabel(*caption, *grid);
     grid->SetColumnWidths({150, 138, 131});
     grid->SetRowHeight(2, kThirdRowHeight);
@@ -50,7 +50,7 @@ void AddResults(QWidget* tab) {
     picture->setObjectName("img_1");
     picture->setGeometry(2, 414, 117, 99);
 
-    MakeButton(tab, "NetworkBtn", "Расчёт сети…", {328, 486, 125, 27})
+    MakeButton(tab, Ctl::NetworkBtn, "Расчёт сети…", {328, 486, 125, 27})
         ->setToolTip("Расчёт по участкам: сеть воздуховодов в отдельном окне");
 }
 

@@ -3,6 +3,8 @@
 
 #include "StringGrid.h"
 
+#include "app/ControlTable.h"
+
 #include <QTabWidget>
 
 #include <array>
@@ -32,8 +34,8 @@ constexpr Layout kSimplified{300, 65, 110, 85};
 // The results grid shows the captions, velocity and friction loss in the simplified view.
 constexpr int kSimplifiedGridRows = 3;
 
-constexpr std::array kExpertFields = {"LLe",       "KMSLe",   "PdopLe",   "tEdit",
-                                      "OutTempLe", "DeltaLe", "PBarEdit", "PokrLe"};
+constexpr std::array kExpertFields = {Ctl::LLe,       Ctl::KMSLe,   Ctl::PdopLe,   Ctl::tEdit,
+                                      Ctl::OutTempLe, Ctl::DeltaLe, Ctl::PBarEdit, Ctl::PokrLe};
 
 } // namespace
 
@@ -50,6 +52,10 @@ QWidget& ViewGeometry::Named(const char* name) const {
     return *widget;
 }
 
+QWidget& ViewGeometry::Named(AnyControlId control) const {
+    return Named(NameOf(control).c_str());
+}
+
 void ViewGeometry::ShowExpertLayout(bool expert) {
     const Layout& layout = expert ? kExpert : kSimplified;
 
@@ -61,21 +67,21 @@ void ViewGeometry::ShowExpertLayout(bool expert) {
         pages.setTabVisible(page, expert);
     }
 
-    auto& grid = static_cast<StringGrid&>(Named("DuctSG"));
+    auto& grid = static_cast<StringGrid&>(Named(Ctl::DuctSG));
     for (int row = kSimplifiedGridRows; row < grid.rowCount(); ++row) {
         grid.setRowHidden(row, !expert);
     }
     grid.resize(grid.width(), layout.gridHeight);
 
-    for (const char* name : kExpertFields) {
-        Named(name).setVisible(expert);
-        Named((std::string(name) + "Label").c_str()).setVisible(expert);
+    for (const EditId field : kExpertFields) {
+        Named(field).setVisible(expert);
+        Named((NameOf(field) + "Label").c_str()).setVisible(expert);
     }
 
-    QWidget& findButton = Named("FindSizesBtn");
+    QWidget& findButton = Named(Ctl::FindSizesBtn);
     findButton.move(findButton.x(), layout.findButtonTop);
-    Named("NetworkBtn").setVisible(expert);
-    QWidget& expertBox = Named("UproschCb");
+    Named(Ctl::NetworkBtn).setVisible(expert);
+    QWidget& expertBox = Named(Ctl::UproschCb);
     expertBox.move(expertBox.x(), layout.expertBoxTop);
 
     clientHeight_ = layout.clientHeight;

@@ -2,6 +2,8 @@
 // wide or narrow window with or without the settings column.
 #pragma once
 
+#include "app/ControlIds.h"
+
 #include <QWidget>
 
 namespace flowsizer {
@@ -22,6 +24,7 @@ public:
 
 private:
     QWidget& Named(const char* name) const;
+    QWidget& Named(AnyControlId control) const;
     void ApplyClientSize();
 
     QWidget& window_;

@@ -71,56 +71,54 @@ QLabel* CaptionOf(const QWidget& field) {
 WidgetControls::WidgetControls(QWidget& window, ViewGeometry& geometry)
     : window_(window), geometry_(geometry) {
     for (const ControlDeclaration& declaration : ControlDeclarations()) {
-        Adopt(declaration.name);
+        Adopt(declaration.id);
     }
 }
 
-bool WidgetControls::Adopt(const std::string& name) {
-    const QString key = ToQt(name);
-    if (!widgets_.contains(key)) {
-        if (auto* widget = window_.findChild<QWidget*>(key)) {
-            widgets_.insert(key, widget);
-        }
-    }
-    return widgets_.contains(key);
-}
-
-QWidget* WidgetControls::Find(const std::string& name) const {
-    QWidget* widget = widgets_.value(ToQt(name));
+bool WidgetControls::Adopt(AnyControlId control) {
+    QWidget*& widget = widgets_[control.Index()];
     if (widget == nullptr) {
-        throw std::out_of_range("Unknown control: " + name);
+        widget = window_.findChild<QWidget*>(ToQt(NameOf(control)));
+    }
+    return widget != nullptr;
+}
+
+QWidget* WidgetControls::Find(AnyControlId control) const {
+    QWidget* widget = widgets_[control.Index()];
+    if (widget == nullptr) {
+        throw std::out_of_range("Unknown control: " + NameOf(control));
     }
     return widget;
 }
 
-template <typename Widget> Widget* WidgetControls::As(const std::string& name) const {
-    auto* widget = qobject_cast<Widget*>(Find(name));
+template <typename Widget> Widget* WidgetControls::As(AnyControlId control) const {
+    auto* widget = qobject_cast<Widget*>(Find(control));
     if (widget == nullptr) {
-        throw std::invalid_argument("Control " + name + " is not a " +
+        throw std::invalid_argument("Control " + NameOf(control) + " is not a " +
                                     Widget::staticMetaObject.className());
     }
     return widget;
 }
 
-std::string WidgetControls::Text(const std::string& name) const {
-    QWidget* widget = Find(name);
+std::string WidgetControls::Text(TextId control) const {
+    QWidget* widget = Find(control);
     if (const auto* edit = qobject_cast<QLineEdit*>(widget)) {
         return edit->text().toStdString();
     }
     if (const auto* combo = qobject_cast<QComboBox*>(widget)) {
         return combo->currentText().toStdString();
     }
-    return As<QLabel>(name)->text().toStdString();
+    return As<QLabel>(control)->text().toStdString();
 }
 
-void WidgetControls::SetText(const std::string& name, const std::string& text) {
-    QWidget* widget = Find(name);
+void WidgetControls::SetText(TextId control, const std::string& text) {
+    QWidget* widget = Find(control);
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         edit->setText(ToQt(text));
     } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
         ShowComboText(*combo, ToQt(text));
     } else {
-        auto* label = As<QLabel>(name);
+        auto* label = As<QLabel>(control);
         label->setText(ToQt(text));
         label->adjustSize();
         if (QWidget* field = label->buddy()) {
@@ -129,25 +127,25 @@ void WidgetControls::SetText(const std::string& name, const std::string& text) {
     }
 }
 
-int WidgetControls::ItemIndex(const std::string& name) const {
-    return As<RadioGroup>(name)->ItemIndex();
+int WidgetControls::ItemIndex(RadioGroupId control) const {
+    return As<RadioGroup>(control)->ItemIndex();
 }
 
-void WidgetControls::SetItemIndex(const std::string& name, int index) {
-    As<RadioGroup>(name)->SetItemIndex(index);
+void WidgetControls::SetItemIndex(RadioGroupId control, int index) {
+    As<RadioGroup>(control)->SetItemIndex(index);
 }
 
-std::vector<std::string> WidgetControls::Items(const std::string& name) const {
-    if (const auto* combo = qobject_cast<QComboBox*>(Find(name))) {
+std::vector<std::string> WidgetControls::Items(ListId control) const {
+    if (const auto* combo = qobject_cast<QComboBox*>(Find(control))) {
         return FromQt(ComboItems(*combo));
     }
-    return FromQt(As<RadioGroup>(name)->Items());
+    return FromQt(As<RadioGroup>(control)->Items());
 }
 
-void WidgetControls::SetItems(const std::string& name, const std::vector<std::string>& items) {
-    auto* combo = qobject_cast<QComboBox*>(Find(name));
+void WidgetControls::SetItems(ListId control, const std::vector<std::string>& items) {
+    auto* combo = qobject_cast<QComboBox*>(Find(control));
     if (combo == nullptr) {
-        As<RadioGroup>(name)->SetItems(ToQt(items));
+        As<RadioGroup>(control)->SetItems(ToQt(items));
         return;
     }
     // A new list leaves the text of the box as it was.
@@ -160,58 +158,57 @@ void WidgetControls::SetItems(const std::string& name, const std::vector<std::st
     ShowComboText(*combo, text);
 }
 
-bool WidgetControls::Checked(const std::string& name) const {
-    return As<QCheckBox>(name)->isChecked();
+bool WidgetControls::Checked(CheckBoxId control) const {
+    return As<QCheckBox>(control)->isChecked();
 }
 
-void WidgetControls::SetChecked(const std::string& name, bool checked) {
-    auto* box = As<QCheckBox>(name);
+void WidgetControls::SetChecked(CheckBoxId control, bool checked) {
+    auto* box = As<QCheckBox>(control);
     const QSignalBlocker blocker(box);
     box->setChecked(checked);
 }
 
-bool WidgetControls::Enabled(const std::string& name) const {
-    return !Find(name)->testAttribute(Qt::WA_ForceDisabled);
+bool WidgetControls::Enabled(AnyControlId control) const {
+    return !Find(control)->testAttribute(Qt::WA_ForceDisabled);
 }
 
-void WidgetControls::SetEnabled(const std::string& name, bool enabled) {
-    QWidget* widget = Find(name);
+void WidgetControls::SetEnabled(AnyControlId control, bool enabled) {
+    QWidget* widget = Find(control);
     widget->setEnabled(enabled);
     if (QLabel* caption = CaptionOf(*widget)) {
         caption->setEnabled(enabled);
     }
 }
 
-void WidgetControls::SetButtonFaceColour(const std::string& name, bool buttonFace) {
-    SetButtonFace(Find(name), buttonFace);
+void WidgetControls::SetButtonFaceColour(EditId control, bool buttonFace) {
+    SetButtonFace(Find(control), buttonFace);
 }
 
-bool WidgetControls::HasFocus(const std::string& name) const {
-    return Find(name)->hasFocus();
+bool WidgetControls::HasFocus(AnyControlId control) const {
+    return Find(control)->hasFocus();
 }
 
-int WidgetControls::RowCount(const std::string& grid) const {
+int WidgetControls::RowCount(GridId grid) const {
     return As<StringGrid>(grid)->rowCount();
 }
 
-void WidgetControls::SetRowCount(const std::string& grid, int rows) {
+void WidgetControls::SetRowCount(GridId grid, int rows) {
     As<StringGrid>(grid)->SetRows(rows);
 }
 
-std::string WidgetControls::Cell(const std::string& grid, int row, int column) const {
+std::string WidgetControls::Cell(GridId grid, int row, int column) const {
     return As<StringGrid>(grid)->CellText(row, column).toStdString();
 }
 
-void WidgetControls::SetCell(const std::string& grid, int row, int column,
-                             const std::string& text) {
+void WidgetControls::SetCell(GridId grid, int row, int column, const std::string& text) {
     As<StringGrid>(grid)->SetCellText(row, column, ToQt(text));
 }
 
-void WidgetControls::MoveRow(const std::string& grid, int from, int to) {
+void WidgetControls::MoveRow(GridId grid, int from, int to) {
     As<StringGrid>(grid)->MoveRow(from, to);
 }
 
-int WidgetControls::CurrentRow(const std::string& grid) const {
+int WidgetControls::CurrentRow(GridId grid) const {
     const StringGrid* table = As<StringGrid>(grid);
     // The caption row is never the current one; a grid cut back to its caption row
     // has that row current.

@@ -1,13 +1,13 @@
-// The logic's controls interface over the widgets of the main window, found by their
-// object names. Writes only store and show: they emit none of the signals that the
+// The logic's controls interface over the widgets of the main window, found once by
+// their object names. Writes only store and show: they emit none of the signals that the
 // window forwards to the logic.
 #pragma once
 
 #include "app/Controls.h"
 
-#include <QHash>
-#include <QString>
 #include <QWidget>
+
+#include <array>
 
 namespace flowsizer {
 
@@ -18,30 +18,28 @@ public:
     WidgetControls(QWidget& window, ViewGeometry& geometry);
 
     // Whether the control's widget exists and is known here.
-    bool Has(const std::string& name) const {
-        return widgets_.contains(QString::fromStdString(name));
-    }
+    bool Has(AnyControlId control) const { return widgets_[control.Index()] != nullptr; }
     // Looks for the control's widget, made since; returns whether it is known now.
-    bool Adopt(const std::string& name);
+    bool Adopt(AnyControlId control);
 
-    std::string Text(const std::string& name) const override;
-    void SetText(const std::string& name, const std::string& text) override;
-    int ItemIndex(const std::string& name) const override;
-    void SetItemIndex(const std::string& name, int index) override;
-    std::vector<std::string> Items(const std::string& name) const override;
-    void SetItems(const std::string& name, const std::vector<std::string>& items) override;
-    bool Checked(const std::string& name) const override;
-    void SetChecked(const std::string& name, bool checked) override;
-    bool Enabled(const std::string& name) const override;
-    void SetEnabled(const std::string& name, bool enabled) override;
-    void SetButtonFaceColour(const std::string& name, bool buttonFace) override;
-    bool HasFocus(const std::string& name) const override;
-    int RowCount(const std::string& grid) const override;
-    void SetRowCount(const std::string& grid, int rows) override;
-    std::string Cell(const std::string& grid, int row, int column) const override;
-    void SetCell(const std::string& grid, int row, int column, const std::string& text) override;
-    void MoveRow(const std::string& grid, int from, int to) override;
-    int CurrentRow(const std::string& grid) const override;
+    std::string Text(TextId control) const override;
+    void SetText(TextId control, const std::string& text) override;
+    int ItemIndex(RadioGroupId group) const override;
+    void SetItemIndex(RadioGroupId group, int index) override;
+    std::vector<std::string> Items(ListId control) const override;
+    void SetItems(ListId control, const std::vector<std::string>& items) override;
+    bool Checked(CheckBoxId box) const override;
+    void SetChecked(CheckBoxId box, bool checked) override;
+    bool Enabled(AnyControlId control) const override;
+    void SetEnabled(AnyControlId control, bool enabled) override;
+    void SetButtonFaceColour(EditId field, bool buttonFace) override;
+    bool HasFocus(AnyControlId control) const override;
+    int RowCount(GridId grid) const override;
+    void SetRowCount(GridId grid, int rows) override;
+    std::string Cell(GridId grid, int row, int column) const override;
+    void SetCell(GridId grid, int row, int column, const std::string& text) override;
+    void MoveRow(GridId grid, int from, int to) override;
+    int CurrentRow(GridId grid) const override;
     void ShowExpertLayout(bool expert) override;
     void ShowSettingsColumn(bool shown) override;
     void ShowMessage(const std::string& caption, const std::string& text) override;
@@ -50,12 +48,13 @@ public:
     void Beep() override;
 
 private:
-    QWidget* Find(const std::string& name) const;
-    template <typename Widget> Widget* As(const std::string& name) const;
+    QWidget* Find(AnyControlId control) const;
+    template <typename Widget> Widget* As(AnyControlId control) const;
 
     QWidget& window_;
     ViewGeometry& geometry_;
-    QHash<QString, QWidget*> widgets_;
+    // Each control's widget at its place in the control table.
+    std::array<QWidget*, kControlCount> widgets_{};
 };
 
 } // namespace flowsizer

@@ -3,6 +3,8 @@
 
 #include "TextLengthGuard.h"
 
+#include "app/ControlTable.h"
+
 #include <QApplication>
 
 #include <algorithm>
@@ -29,18 +31,28 @@ int TextWidth(const QLabel& label) {
     return width;
 }
 
+// A widget of the logic's controls carries the control's name, by which the window's
+// controls interface finds it.
+template <typename Widget> Widget* Named(Widget* widget, AnyControlId control) {
+    return Named(widget, ObjectName(control));
+}
+
 } // namespace
 
-QLineEdit* MakeEdit(QWidget* parent, const QString& name, const QRect& rect) {
-    auto* edit = Named(new QLineEdit(parent), name);
+QString ObjectName(AnyControlId control) {
+    return QString::fromStdString(NameOf(control));
+}
+
+QLineEdit* MakeEdit(QWidget* parent, EditId control, const QRect& rect) {
+    auto* edit = Named(new QLineEdit(parent), control);
     edit->setGeometry(rect);
     GuardTextLength(*edit);
     return edit;
 }
 
-QLineEdit* MakeLabelledEdit(QWidget* parent, const QString& name, const QString& caption,
+QLineEdit* MakeLabelledEdit(QWidget* parent, EditId control, const QString& caption,
                             const QRect& rect) {
-    QLineEdit* edit = MakeEdit(parent, name, rect);
+    QLineEdit* edit = MakeEdit(parent, control, rect);
     MakeCaptionAbove(parent, edit, caption, static_cast<int>(caption.count(QLatin1Char('\n'))) + 1);
     return edit;
 }
@@ -69,6 +81,11 @@ QString FlatCaption(const QString& caption) {
     return flat.simplified();
 }
 
+QLabel* MakeLabel(QWidget* parent, LabelId control, QPoint position) {
+    return MakeLabel(parent, ObjectName(control),
+                     QString::fromStdString(DeclarationOf(control).text), position);
+}
+
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QPoint position) {
     auto* label = Named(new QLabel(text, parent), name);
     label->move(position);
@@ -76,8 +93,8 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QPo
     return label;
 }
 
-QComboBox* MakeComboBox(QWidget* parent, const QString& name, QPoint position, int width) {
-    auto* combo = Named(new QComboBox(parent), name);
+QComboBox* MakeComboBox(QWidget* parent, ComboBoxId control, QPoint position, int width) {
+    auto* combo = Named(new QComboBox(parent), control);
     combo->setEditable(true);
     combo->setCompleter(nullptr);
     combo->setInsertPolicy(QComboBox::NoInsert);
@@ -86,23 +103,23 @@ QComboBox* MakeComboBox(QWidget* parent, const QString& name, QPoint position, i
     return combo;
 }
 
-RadioGroup* MakeRadioGroup(QWidget* parent, const QString& name, const QString& caption,
+RadioGroup* MakeRadioGroup(QWidget* parent, RadioGroupId control, const QString& caption,
                            const QRect& rect) {
-    auto* group = Named(new RadioGroup(caption, parent), name);
+    auto* group = Named(new RadioGroup(caption, parent), control);
     group->setGeometry(rect);
     return group;
 }
 
-QCheckBox* MakeCheckBox(QWidget* parent, const QString& name, const QString& caption,
+QCheckBox* MakeCheckBox(QWidget* parent, CheckBoxId control, const QString& caption,
                         const QRect& rect) {
-    auto* box = Named(new QCheckBox(caption, parent), name);
+    auto* box = Named(new QCheckBox(caption, parent), control);
     box->setGeometry(rect);
     return box;
 }
 
-QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption,
+QPushButton* MakeButton(QWidget* parent, ButtonId control, const QString& caption,
                         const QRect& rect, const QIcon& icon) {
-    auto* button = Named(new QPushButton(icon, caption, parent), name);
+    auto* button = Named(new QPushButton(icon, caption, parent), control);
     button->setGeometry(rect);
     // Enter on a focused button presses that button, as on any other button of the window.
     button->setAutoDefault(true);
@@ -123,9 +140,9 @@ void SetButtonFace(QWidget* field, bool buttonFace) {
     field->setPalette(palette);
 }
 
-StringGrid* MakeGrid(QWidget* parent, const QString& name, int columns, int rows,
-                     const QRect& rect) {
-    auto* grid = Named(new StringGrid(columns, rows, parent), name);
+StringGrid* MakeGrid(QWidget* parent, GridId control, const QRect& rect) {
+    const ControlDeclaration& declared = DeclarationOf(control);
+    auto* grid = Named(new StringGrid(declared.columns, declared.rows, parent), control);
     grid->setGeometry(rect);
     return grid;
 }

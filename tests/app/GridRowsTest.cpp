@@ -11,7 +11,7 @@ namespace flowsizer {
 namespace {
 
 // The results grid has three columns; the row operations work on any grid.
-constexpr const char* kGrid = "DuctSG";
+constexpr GridId kGrid = Ctl::DuctSG;
 constexpr int kColumns = 3;
 
 // A grid whose every cell holds its row's label: "c" for the caption row, then "1", "2", ...

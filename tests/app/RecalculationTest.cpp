@@ -68,8 +68,8 @@ TEST_F(RecalculationTest, MetreSizesUnderADecimalComma) {
 // The window's controls, counting the writes of the results grid's cells.
 class CellWriteCounter : public HeadlessControls {
 public:
-    void SetCell(const std::string& grid, int row, int column, const std::string& text) override {
-        resultWrites += grid == "DuctSG" ? 1 : 0;
+    void SetCell(GridId grid, int row, int column, const std::string& text) override {
+        resultWrites += grid == Ctl::DuctSG ? 1 : 0;
         HeadlessControls::SetCell(grid, row, column, text);
     }
     int resultWrites = 0;
@@ -81,17 +81,19 @@ TEST_F(RecalculationTest, OneKeystrokeRunsOneRecalculation) {
     CellWriteCounter controls;
     MainFormLogic logic(controls, Paths());
     logic.Create();
-    for (const auto& [field, text] :
-         {std::pair{"LLe", "10"}, {"KMSLe", "1"}, {"DuctCb", "200x300"}, {"DEdit", "250"}}) {
+    for (const auto& [field, text] : {std::pair<TextId, const char*>{Ctl::LLe, "10"},
+                                      {Ctl::KMSLe, "1"},
+                                      {Ctl::DuctCb, "200x300"},
+                                      {Ctl::DEdit, "250"}}) {
         controls.SetText(field, text);
         logic.UserChanged(field);
     }
-    controls.SetFocus("Qedit");
+    controls.SetFocus(Ctl::Qedit);
     for (const char* flow : {"1000", "10005"}) {
         SCOPED_TRACE(flow);
-        controls.SetText("Qedit", flow);
+        controls.SetText(Ctl::Qedit, flow);
         controls.resultWrites = 0;
-        logic.UserChanged("Qedit");
+        logic.UserChanged(Ctl::Qedit);
         EXPECT_EQ(controls.resultWrites, 20);
     }
     EXPECT_EQ(controls.Text("LEdit"), "2779.167");

@@ -105,7 +105,7 @@ TEST_F(AccessibilityTest, TheSizeBoxIsRenamedWithItsCaption) {
     auto& size = Find<QWidget>("DuctCb");
     EXPECT_THAT(LabelsOf(size), testing::Contains(&Find<QLabel>("ABLabel")));
     for (const char* caption : {"AxB", "BxA"}) {
-        window.Widgets().SetText("ABLabel", caption);
+        window.Widgets().SetText(Ctl::ABLabel, caption);
         EXPECT_EQ(size.accessibleName(), QString(caption));
     }
 }

@@ -22,35 +22,26 @@ inline std::vector<std::string> ControlStates(const Controls& controls) {
     std::vector<std::string> lines;
     for (const ControlDeclaration& declaration : ControlDeclarations()) {
         const std::string& name = declaration.name;
-        switch (declaration.kind) {
-        case ControlKind::Edit:
-        case ControlKind::Label:
-            lines.push_back(name + "=" + controls.Text(name));
-            break;
-        case ControlKind::ComboBox:
-            lines.push_back(name + "=" + controls.Text(name));
-            lines.push_back(name + ".items=" + Joined(controls.Items(name)));
-            break;
-        case ControlKind::RadioGroup:
-            lines.push_back(name + "=" + std::to_string(controls.ItemIndex(name)));
-            lines.push_back(name + ".items=" + Joined(controls.Items(name)));
-            break;
-        case ControlKind::CheckBox:
-            lines.push_back(name + "=" + (controls.Checked(name) ? "1" : "0"));
-            break;
-        case ControlKind::Grid:
-            for (int row = 0; row < controls.RowCount(name); ++row) {
+        const AnyControlId control = declaration.id;
+        if (const auto text = ControlCast<TextId>(control)) {
+            lines.push_back(name + "=" + controls.Text(*text));
+        } else if (const auto group = ControlCast<RadioGroupId>(control)) {
+            lines.push_back(name + "=" + std::to_string(controls.ItemIndex(*group)));
+        } else if (const auto box = ControlCast<CheckBoxId>(control)) {
+            lines.push_back(name + "=" + (controls.Checked(*box) ? "1" : "0"));
+        } else if (const auto grid = ControlCast<GridId>(control)) {
+            for (int row = 0; row < controls.RowCount(*grid); ++row) {
                 for (int column = 0; column < declaration.columns; ++column) {
                     lines.push_back(name + "[" + std::to_string(row) + "][" +
                                     std::to_string(column) +
-                                    "]=" + controls.Cell(name, row, column));
+                                    "]=" + controls.Cell(*grid, row, column));
                 }
             }
-            break;
-        case ControlKind::Button:
-            break;
         }
-        lines.push_back(name + ".enabled=" + (controls.Enabled(name) ? "1" : "0"));
+        if (const auto list = ControlCast<ListId>(control)) {
+            lines.push_back(name + ".items=" + Joined(controls.Items(*list)));
+        }
+        lines.push_back(name + ".enabled=" + (controls.Enabled(control) ? "1" : "0"));
     }
     return lines;
 }

@@ -3,6 +3,7 @@
 #include "Keyboard.h"
 #include "WindowFixture.h"
 
+#include "app/ControlTable.h"
 #include "gui/StringGrid.h"
 
 #include <QAction>

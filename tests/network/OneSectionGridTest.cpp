@@ -42,9 +42,9 @@ TEST_F(OneSectionGridTest, EqualsTheResultsGridToTheBit) {
 
         flowsizer::Form& window = Form().Logic().GetForm();
         NetworkProject project;
-        project.air.t = window.Number("tEdit");
-        project.air.p = window.Number("PBarEdit");
-        const char* materialBox = c.shape == kRound ? "MaterialDCb" : "MaterialCb";
+        project.air.t = window.Number(Ctl::tEdit);
+        project.air.p = window.Number(Ctl::PBarEdit);
+        const ComboBoxId materialBox = c.shape == kRound ? Ctl::MaterialDCb : Ctl::MaterialCb;
         project.sections = {Section(1, std::nullopt, Text("Qedit"), Text("LLe"), c.shape, c.size,
                                     Text("KMSLe"), Text("PdopLe"),
                                     window.ComboItemIndex(materialBox))};
@@ -54,10 +54,10 @@ TEST_F(OneSectionGridTest, EqualsTheResultsGridToTheBit) {
         const SectionResult& section = network.sections.front();
 
         TDuctRun run;
-        run.Q = window.Expression("Qedit");
-        run.Length = window.Expression("LLe");
-        run.SumKms = window.Expression("KMSLe");
-        run.Pdop = window.Expression("PdopLe");
+        run.Q = window.Expression(Ctl::Qedit);
+        run.Length = window.Expression(Ctl::LLe);
+        run.SumKms = window.Expression(Ctl::KMSLe);
+        run.Pdop = window.Expression(Ctl::PdopLe);
         run.Density = AirDensity(project.air.t, project.air.p);
         const TDuctMaterial material = DuctMaterialAt(window.ComboItemIndex(materialBox));
         const TDuctSides sides = ParseSizeText(Text("DuctCb"), window.Millimetres());
