@@ -3,6 +3,8 @@
 // edit, or a misspelt name, does not compile.
 #pragma once
 
+#include "KindedId.h"
+
 #include <cstddef>
 #include <cstdint>
 
@@ -10,28 +12,8 @@ namespace flowsizer {
 
 enum class ControlKind { Edit, ComboBox, RadioGroup, CheckBox, Button, Grid, Label };
 
-template <ControlKind kind, ControlKind... Kinds>
-inline constexpr bool kIsOneOf = ((kind == Kinds) || ...);
-
-// A control of one of `Kinds`, by its place in the control table. An identity converts
-// to one that takes more kinds, never to one that takes fewer.
-template <ControlKind... Kinds> class ControlId {
-public:
-    // Only the control table makes identities from places (see Ctl and ControlCast).
-    constexpr explicit ControlId(std::uint16_t index) : index_(index) {}
-
-    template <ControlKind... Others>
-    requires(kIsOneOf<Others, Kinds...>&&...) constexpr ControlId(ControlId<Others...> other)
-        : index_(other.Index()) {}
-
-    constexpr std::uint16_t Index() const { return index_; }
-    constexpr bool operator==(const ControlId&) const = default;
-
-    static constexpr bool Takes(ControlKind kind) { return ((kind == Kinds) || ...); }
-
-private:
-    std::uint16_t index_;
-};
+// A control of one of `Kinds`, by its place in the control table (see Ctl and ControlCast).
+template <ControlKind... Kinds> using ControlId = KindedId<ControlKind, Kinds...>;
 
 using EditId = ControlId<ControlKind::Edit>;
 using ComboBoxId = ControlId<ControlKind::ComboBox>;

@@ -3,12 +3,12 @@
 
 namespace flowsizer {
 
-void HeadlessNetworkControls::SetText(NetworkControl control, const std::string& text) {
-    texts_[control] = text;
+void HeadlessNetworkControls::SetText(NetworkTextId control, const std::string& text) {
+    texts_[control.Index()] = text;
 }
 
-void HeadlessNetworkControls::SetEnabled(NetworkControl control, bool enabled) {
-    enabled_[control] = enabled;
+void HeadlessNetworkControls::SetEnabled(NetworkActionId control, bool enabled) {
+    enabled_[control.Index()] = enabled;
 }
 
 void HeadlessNetworkControls::GridChanged(bool) {
@@ -45,13 +45,13 @@ std::optional<std::filesystem::path> HeadlessNetworkControls::ChooseFile(FileCho
     return file;
 }
 
-std::string HeadlessNetworkControls::Text(NetworkControl control) const {
-    const auto it = texts_.find(control);
+std::string HeadlessNetworkControls::Text(NetworkTextId control) const {
+    const auto it = texts_.find(control.Index());
     return it == texts_.end() ? std::string() : it->second;
 }
 
-bool HeadlessNetworkControls::Enabled(NetworkControl control) const {
-    const auto it = enabled_.find(control);
+bool HeadlessNetworkControls::Enabled(NetworkActionId control) const {
+    const auto it = enabled_.find(control.Index());
     return it == enabled_.end() || it->second;
 }
 

@@ -13,8 +13,8 @@ namespace flowsizer {
 
 class HeadlessNetworkControls : public NetworkControls {
 public:
-    void SetText(NetworkControl control, const std::string& text) override;
-    void SetEnabled(NetworkControl control, bool enabled) override;
+    void SetText(NetworkTextId control, const std::string& text) override;
+    void SetEnabled(NetworkActionId control, bool enabled) override;
     void GridChanged(bool rowsChanged) override;
     void ShowMessage(const std::string& caption, const std::string& text) override;
     void ShowError(const std::string& message) override;
@@ -24,8 +24,8 @@ public:
     std::optional<std::filesystem::path> ChooseFile(FileChoice choice,
                                                     const std::string& suggestedName) override;
 
-    std::string Text(NetworkControl control) const;
-    bool Enabled(NetworkControl control) const;
+    std::string Text(NetworkTextId control) const;
+    bool Enabled(NetworkActionId control) const;
     int GridChanges() const { return gridChanges_; }
 
     void AnswerNext(Answer answer) { answers_.push_back(answer); }
@@ -36,8 +36,8 @@ public:
     const std::vector<std::string>& Notices() const { return notices_; }
 
 private:
-    std::map<NetworkControl, std::string> texts_;
-    std::map<NetworkControl, bool> enabled_;
+    std::map<std::uint16_t, std::string> texts_; // by the control's place in its list
+    std::map<std::uint16_t, bool> enabled_;
     int gridChanges_ = 0;
     std::deque<Answer> answers_;
     std::deque<std::filesystem::path> files_;

@@ -198,14 +198,14 @@ std::vector<std::string> HeadlessNetworkForm::Output() const {
     for (const std::string& notice : controls_.Notices()) {
         lines.push_back("net." + notice);
     }
-    const auto control = [&](NetworkControl name, const std::string& value) {
-        lines.push_back("net." + std::string(NetworkControlName(name)) + "=" + value);
+    const auto control = [&](AnyNetworkControlId name, const std::string& value) {
+        lines.push_back("net." + std::string(NameOf(name)) + "=" + value);
     };
-    control(NetworkControl::NetworkForm, controls_.Text(NetworkControl::NetworkForm));
-    control(NetworkControl::StatusLabel, controls_.Text(NetworkControl::StatusLabel));
-    control(NetworkControl::SummaryLabel, controls_.Text(NetworkControl::SummaryLabel));
-    control(NetworkControl::UndoAction, controls_.Enabled(NetworkControl::UndoAction) ? "1" : "0");
-    control(NetworkControl::RedoAction, controls_.Enabled(NetworkControl::RedoAction) ? "1" : "0");
+    control(NetCtl::NetworkForm, controls_.Text(NetCtl::NetworkForm));
+    control(NetCtl::StatusLabel, controls_.Text(NetCtl::StatusLabel));
+    control(NetCtl::SummaryLabel, controls_.Text(NetCtl::SummaryLabel));
+    control(NetCtl::UndoAction, controls_.Enabled(NetCtl::UndoAction) ? "1" : "0");
+    control(NetCtl::RedoAction, controls_.Enabled(NetCtl::RedoAction) ? "1" : "0");
     const NetworkWindowLogic& logic = logic_;
     for (int r = 0; r < logic.RowCount(); ++r) {
         std::string cells;

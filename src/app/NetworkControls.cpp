@@ -1,4 +1,4 @@
-// The names and kinds of the network window's controls, from their one list.
+// The names of the network window's controls, from their one list.
 #include "NetworkControls.h"
 
 #include <array>
@@ -6,25 +6,16 @@
 namespace flowsizer {
 namespace {
 
-struct Declared {
-    std::string_view name;
-    NetworkControlKind kind;
-};
-
 constexpr std::array kDeclared = {
-#define NETWORK_CONTROL(name, kind) Declared{#name, NetworkControlKind::kind},
+#define NETWORK_CONTROL(name, kind) std::string_view{#name},
 #include "NetworkControlList.def"
 #undef NETWORK_CONTROL
 };
 
 } // namespace
 
-std::string_view NetworkControlName(NetworkControl control) {
-    return kDeclared[static_cast<std::size_t>(control)].name;
-}
-
-NetworkControlKind NetworkControlKindOf(NetworkControl control) {
-    return kDeclared[static_cast<std::size_t>(control)].kind;
+std::string_view NameOf(AnyNetworkControlId control) {
+    return kDeclared[control.Index()];
 }
 
 } // namespace flowsizer

@@ -2,7 +2,9 @@
 #pragma once
 
 #include "Answer.h"
+#include "KindedId.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -12,14 +14,33 @@ namespace flowsizer {
 
 enum class NetworkControlKind { Window, Grid, Label, Action };
 
-enum class NetworkControl {
+// A network control of one of `Kinds`; NetCtl names each by its kind.
+template <NetworkControlKind... Kinds>
+using NetworkControlId = KindedId<NetworkControlKind, Kinds...>;
+
+// Controls with a text: the window (its caption) and labels.
+using NetworkTextId = NetworkControlId<NetworkControlKind::Window, NetworkControlKind::Label>;
+using NetworkActionId = NetworkControlId<NetworkControlKind::Action>;
+using AnyNetworkControlId = NetworkControlId<NetworkControlKind::Window, NetworkControlKind::Grid,
+                                             NetworkControlKind::Label, NetworkControlKind::Action>;
+
+namespace network_control_index {
+enum : std::uint16_t {
 #define NETWORK_CONTROL(name, kind) name,
 #include "NetworkControlList.def"
 #undef NETWORK_CONTROL
 };
+} // namespace network_control_index
 
-std::string_view NetworkControlName(NetworkControl control);
-NetworkControlKind NetworkControlKindOf(NetworkControl control);
+namespace NetCtl {
+#define NETWORK_CONTROL(name, kind)                                                                \
+    inline constexpr NetworkControlId<NetworkControlKind::kind> name{network_control_index::name};
+#include "NetworkControlList.def"
+#undef NETWORK_CONTROL
+} // namespace NetCtl
+
+// The control's objectName, and its name in form steps and output.
+std::string_view NameOf(AnyNetworkControlId control);
 
 enum class FileChoice { Open, Save };
 
@@ -28,8 +49,8 @@ public:
     virtual ~NetworkControls() = default;
 
     // The caption of the window or the text of a label.
-    virtual void SetText(NetworkControl control, const std::string& text) = 0;
-    virtual void SetEnabled(NetworkControl control, bool enabled) = 0;
+    virtual void SetText(NetworkTextId control, const std::string& text) = 0;
+    virtual void SetEnabled(NetworkActionId control, bool enabled) = 0;
     // The grid's cells changed; `rowsChanged` when rows were added, removed or moved.
     // The grid reads them back from the logic.
     virtual void GridChanged(bool rowsChanged) = 0;

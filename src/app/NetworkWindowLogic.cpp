@@ -347,14 +347,14 @@ void NetworkWindowLogic::Recalculate(bool rowsChanged) {
     summary_ = NetworkSummary(result_, converted.issues.size() + catalogueIssues_.size(),
                               rows_.empty(), separator);
     controls_.GridChanged(rowsChanged);
-    controls_.SetText(NetworkControl::SummaryLabel, summary_);
+    controls_.SetText(NetCtl::SummaryLabel, summary_);
     UpdateStatus();
 }
 
 void NetworkWindowLogic::ShowState() {
-    controls_.SetText(NetworkControl::NetworkForm, Title());
-    controls_.SetEnabled(NetworkControl::UndoAction, undo_.CanUndo());
-    controls_.SetEnabled(NetworkControl::RedoAction, undo_.CanRedo());
+    controls_.SetText(NetCtl::NetworkForm, Title());
+    controls_.SetEnabled(NetCtl::UndoAction, undo_.CanUndo());
+    controls_.SetEnabled(NetCtl::RedoAction, undo_.CanRedo());
 }
 
 void NetworkWindowLogic::UpdateStatus() {
@@ -375,7 +375,7 @@ void NetworkWindowLogic::UpdateStatus() {
     }
     if (status != status_) {
         status_ = std::move(status);
-        controls_.SetText(NetworkControl::StatusLabel, status_);
+        controls_.SetText(NetCtl::StatusLabel, status_);
     }
 }
 

@@ -51,12 +51,16 @@ QString ToQt(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+QString ObjectName(AnyNetworkControlId control) {
+    return QString::fromLatin1(NameOf(control).data());
+}
+
 } // namespace
 
 NetworkWindow::NetworkWindow(std::filesystem::path catalogueFolder,
                              std::filesystem::path settingsFile, QWidget* parent)
     : QMainWindow(parent), settingsFile_(std::move(settingsFile)) {
-    setObjectName(QString::fromLatin1(NetworkControlName(NetworkControl::NetworkForm).data()));
+    setObjectName(ObjectName(NetCtl::NetworkForm));
     setWindowFlag(Qt::Window);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(ApplicationIcon());
@@ -79,8 +83,7 @@ void NetworkWindow::BuildCentre() {
     model_ = new NetworkTableModel(this);
     model_->SetButtonFace(palette().color(QPalette::Button));
     table_ = new QTableView(centre);
-    table_->setObjectName(
-        QString::fromLatin1(NetworkControlName(NetworkControl::SectionsGrid).data()));
+    table_->setObjectName(ObjectName(NetCtl::SectionsGrid));
     table_->setModel(model_);
     auto* delegate = new NetworkCellDelegate(table_);
     table_->setItemDelegate(delegate);
@@ -92,16 +95,14 @@ void NetworkWindow::BuildCentre() {
     table_->horizontalHeader()->setMinimumSectionSize(40);
     layout->addWidget(table_, 1);
     summary_ = new QLabel(centre);
-    summary_->setObjectName(
-        QString::fromLatin1(NetworkControlName(NetworkControl::SummaryLabel).data()));
+    summary_->setObjectName(ObjectName(NetCtl::SummaryLabel));
     summary_->setWordWrap(true);
     summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(summary_);
     setCentralWidget(centre);
 
     status_ = new QLabel(this);
-    status_->setObjectName(
-        QString::fromLatin1(NetworkControlName(NetworkControl::StatusLabel).data()));
+    status_->setObjectName(ObjectName(NetCtl::StatusLabel));
     statusBar()->addWidget(status_, 1);
 
     connect(model_, &NetworkTableModel::cellEdited, this,
@@ -141,11 +142,9 @@ void NetworkWindow::BuildMenus() {
 
     QMenu* edit = menuBar()->addMenu("&Правка");
     undo_ = add(edit, "&Отменить", QKeySequence::Undo, [this] { logic_->Undo(); });
-    undo_->setObjectName(
-        QString::fromLatin1(NetworkControlName(NetworkControl::UndoAction).data()));
+    undo_->setObjectName(ObjectName(NetCtl::UndoAction));
     redo_ = add(edit, "&Повторить", QKeySequence::Redo, [this] { logic_->Redo(); });
-    redo_->setObjectName(
-        QString::fromLatin1(NetworkControlName(NetworkControl::RedoAction).data()));
+    redo_->setObjectName(ObjectName(NetCtl::RedoAction));
     edit->addSeparator();
     add(edit, "&Копировать строки", QKeySequence::Copy, [this] { CopyRows(); });
     add(edit, "&Вставить", QKeySequence::Paste, [this] { PasteRows(); });
@@ -184,27 +183,21 @@ void NetworkWindow::BuildMenus() {
     tools->addAction(sizes);
 }
 
-void NetworkWindow::SetText(NetworkControl control, const std::string& text) {
-    switch (control) {
-    case NetworkControl::NetworkForm:
+void NetworkWindow::SetText(NetworkTextId control, const std::string& text) {
+    if (control == NetCtl::NetworkForm) {
         setWindowTitle(ToQt(text));
-        break;
-    case NetworkControl::StatusLabel:
+    } else if (control == NetCtl::StatusLabel) {
         status_->setText(ToQt(text));
         status_->setToolTip(ToQt(text));
-        break;
-    case NetworkControl::SummaryLabel:
+    } else if (control == NetCtl::SummaryLabel) {
         summary_->setText(ToQt(text));
-        break;
-    default:
-        break;
     }
 }
 
-void NetworkWindow::SetEnabled(NetworkControl control, bool enabled) {
-    if (control == NetworkControl::UndoAction) {
+void NetworkWindow::SetEnabled(NetworkActionId control, bool enabled) {
+    if (control == NetCtl::UndoAction) {
         undo_->setEnabled(enabled);
-    } else if (control == NetworkControl::RedoAction) {
+    } else if (control == NetCtl::RedoAction) {
         redo_->setEnabled(enabled);
     }
 }

@@ -31,8 +31,8 @@ public:
     NetworkWindowLogic& Logic() { return *logic_; }
     QTableView& Table() { return *table_; }
 
-    void SetText(NetworkControl control, const std::string& text) override;
-    void SetEnabled(NetworkControl control, bool enabled) override;
+    void SetText(NetworkTextId control, const std::string& text) override;
+    void SetEnabled(NetworkActionId control, bool enabled) override;
     void GridChanged(bool rowsChanged) override;
     void ShowMessage(const std::string& caption, const std::string& text) override;
     void ShowError(const std::string& message) override;

@@ -38,9 +38,9 @@ protected:
     const NetworkWindowLogic& logic() const {
         return const_cast<HeadlessNetworkForm&>(form_).Logic();
     }
-    std::string Status() { return form_.Controls().Text(NetworkControl::StatusLabel); }
-    std::string Summary() { return form_.Controls().Text(NetworkControl::SummaryLabel); }
-    std::string Title() { return form_.Controls().Text(NetworkControl::NetworkForm); }
+    std::string Status() { return form_.Controls().Text(NetCtl::StatusLabel); }
+    std::string Summary() { return form_.Controls().Text(NetCtl::SummaryLabel); }
+    std::string Title() { return form_.Controls().Text(NetCtl::NetworkForm); }
     const std::vector<std::string>& Notices() { return form_.Controls().Notices(); }
 
     // A junction 1 with three branches typed into an empty project: 2 (1000 m³/h in
@@ -97,7 +97,7 @@ TEST_F(NetworkWindow, UndoAndRedoWalkTheEditsAndTheDirtyMark) {
     Run({"net:redo"});
     EXPECT_EQ(Cell(4, NetworkColumn::Kms), "1+0.5");
     EXPECT_THAT(Summary(), HasSubstr("Основное направление: 4 → 1;"));
-    EXPECT_FALSE(form_.Controls().Enabled(NetworkControl::RedoAction));
+    EXPECT_FALSE(form_.Controls().Enabled(NetCtl::RedoAction));
 
     const auto file = folder_.Path() / "tree.fsnet";
     Run({"net:saveas=" + file.string()});
@@ -109,7 +109,7 @@ TEST_F(NetworkWindow, UndoAndRedoWalkTheEditsAndTheDirtyMark) {
     // A new edit after an undo drops the saved state from the history for good.
     Run({"net:undo", "net:[4][note]=x", "net:undo"});
     EXPECT_EQ(Title(), "Расчёт по участкам — tree.fsnet*");
-    EXPECT_TRUE(form_.Controls().Enabled(NetworkControl::UndoAction));
+    EXPECT_TRUE(form_.Controls().Enabled(NetCtl::UndoAction));
 }
 
 TEST_F(NetworkWindow, PastedRowsSavedAndReopenedGiveTheSameFile) {
@@ -397,7 +397,7 @@ TEST_F(NetworkWindow, RecentFilesAreKeptInTheSettingsAndAMissingOneIsRemoved) {
 
     // Opening one brings it to the front, once; another window sees the same list.
     form.RunStep("net:recent=3");
-    EXPECT_EQ(form.Controls().Text(NetworkControl::NetworkForm), "Расчёт по участкам — 7.fsnet");
+    EXPECT_EQ(form.Controls().Text(NetCtl::NetworkForm), "Расчёт по участкам — 7.fsnet");
     HeadlessNetworkForm other(FLOWSIZER_DATA_DIR, settings);
     recent = other.Logic().RecentFiles();
     ASSERT_EQ(recent.size(), 8U);
@@ -408,8 +408,7 @@ TEST_F(NetworkWindow, RecentFilesAreKeptInTheSettingsAndAMissingOneIsRemoved) {
     other.RunStep("net:recent=2");
     EXPECT_THAT(other.Controls().Notices().back(),
                 HasSubstr("9.fsnet» не найден; он убран из списка недавних."));
-    EXPECT_EQ(other.Controls().Text(NetworkControl::NetworkForm),
-              "Расчёт по участкам — Новый проект");
+    EXPECT_EQ(other.Controls().Text(NetCtl::NetworkForm), "Расчёт по участкам — Новый проект");
     recent = form.Logic().RecentFiles();
     ASSERT_EQ(recent.size(), 7U);
     EXPECT_EQ(recent[1].filename(), "8.fsnet");
