@@ -18,6 +18,7 @@
 #include "ResultsActions.h"
 #include "TrayIcon.h"
 #include "ViewGeometry.h"
+#include "WidgetFactory.h"
 #include "WindowFont.h"
 
 #include "app/ChartInputs.h"

@@ -6,6 +6,7 @@
 #include "ModalWatcher.h"
 #include "QtPrinting.h"
 
+#include "app/ControlTable.h"
 #include "app/HeadlessForm.h"
 #include "gui/MainForm.h"
 #include "platform/DecimalSeparators.h"
@@ -107,7 +108,7 @@ public:
     // Types over a field's whole text: a backspace for each character, then the new text.
     void Replace(const char* field, const char* text) {
         FocusField(field);
-        const auto length = Window().Widgets().Text(field).size();
+        const auto length = Window().Widgets().Text(NamedControl<TextId>(field)).size();
         TypeKeys(QString(static_cast<qsizetype>(length), QLatin1Char('\b')) +
                  QString::fromUtf8(text));
     }
