@@ -62,6 +62,32 @@ TEST_F(DuctNoteTest, InputsAsTypedWithTheirValuesAndResultsOfBothColumns) {
     EXPECT_TRUE(Messages(note, NoteBlock::Kind::Error).empty());
 }
 
+// Every row of the results grid stands in the note as the window shows it, with the
+// user's decimal separator, whichever it is, and so does a typed input with its value.
+TEST_F(DuctNoteTest, ResultRowsReadAsTheWindowShowsThem) {
+    for (const char separator : {'.', ','}) {
+        SCOPED_TRACE(separator);
+        WriteFile("settings.ini", "[main]\nmm=0\n");
+        SetUserDecimalSeparator(separator);
+        const std::string decimal(1, separator);
+        Start();
+        Form().Edit("LLe", "10");
+        Form().Edit("KMSLe", "1" + decimal + "5");
+        Form().Edit("DuctCb", "0" + decimal + "2x0" + decimal + "3");
+        Form().Edit("DEdit", "0" + decimal + "25");
+        Form().Edit("Qedit", "1000");
+        ASSERT_EQ(Controls().Cell("DuctSG", 1, 1), "4" + decimal + "63");
+        const auto rows = Rows(Note());
+        for (int row = 1; row <= 10; ++row) {
+            const Row shown = {Controls().Cell("DuctSG", row, 0), Controls().Cell("DuctSG", row, 1),
+                               Controls().Cell("DuctSG", row, 2)};
+            EXPECT_TRUE(Has(rows, shown)) << shown[0] << ' ' << shown[1] << ' ' << shown[2];
+        }
+        EXPECT_TRUE(Has(rows, {"Сумма коэффициентов местных сопротивлений ΣКМС",
+                               "1" + decimal + "5", "1" + decimal + "5"}));
+    }
+}
+
 // The grid keeps the values of the last good run; the note must not repeat them.
 TEST_F(DuctNoteTest, AFieldInErrorShowsItsTextAndErrorNotStaleValues) {
     struct Case {

@@ -341,6 +341,53 @@ TEST_F(NetworkWindow, ARectangularRowGivesThePickerTheCircleOfItsArea) {
     EXPECT_EQ(OutputValue(form_, "net.picker.parameter.qc"), "1000");
 }
 
+// A project whose section 3 (600 m³/h in 200 mm, ΣKMS 0.8) holds a supply tee's branch, its
+// combined side left to the 315 mm root; section 3's ΣKMS is `kms3` and its fittings
+// `fittings3`.
+std::string TeeProjectFile(const std::string& kms3, const std::string& fittings3) {
+    return R"({"format": "flowsizer-network", "version": 1, "air": {"t": 20, "p": 990},
+ "autosize": {"maxVelocity": 5, "round": "RoundDuct.txt", "rect": "Duct.txt"},
+ "sections": [
+  {"id": 1, "next": null, "flow": "", "length": "5", "shape": "round", "size": "315",
+   "material": 0, "kms": "0.5", "pdop": "0"},
+  {"id": 2, "next": 1, "flow": "1000", "length": "10", "shape": "round", "size": "250",
+   "material": 0, "kms": "1", "pdop": "0"},
+  {"id": 3, "next": 1, "flow": "600", "length": "4", "shape": "round", "size": "200",
+   "material": 0, "kms": ")" +
+           kms3 + R"(", "pdop": "0", "fittings": )" + fittings3 + "}]}";
+}
+
+// Typing a new flow into section 2 changes the root's flow, and the tee on section 3 follows
+// it: its Z and ΔP read as if its ζ had been typed. The tee's ζ on section 3's velocity by
+// python3-fluids' K_branch_diverging_Crane times (Vc/Vs)²: 2.155620485853069 with the root
+// at 1600 m³/h, 2.8056570091454214 at 2000 m³/h.
+TEST_F(NetworkWindow, ATeesZetaFollowsTheFlowOfTheSectionDownstream) {
+    const auto teeFile = folder_.Write(
+        "tee.fsnet",
+        TeeProjectFile("0.8",
+                       R"([{"code": "tee.supply.branch", "parameters": {"qb": 600, "db": 200}}])"));
+    const auto typedAs = [&](const std::string& zeta, const std::string& flow2) {
+        HeadlessNetworkForm typed{FLOWSIZER_DATA_DIR};
+        const auto file = folder_.Write("typed.fsnet", TeeProjectFile("0.8+" + zeta, "[]"));
+        typed.RunStep("net:open=" + file.string());
+        typed.RunStep("net:[2][flow]=" + flow2);
+        const NetworkWindowLogic& logic = typed.Logic();
+        return std::pair{logic.Cell(2, ColumnIndex(NetworkColumn::Z)).text,
+                         logic.Cell(2, ColumnIndex(NetworkColumn::DP)).text};
+    };
+    Run({"net:open=" + teeFile.string()});
+    ASSERT_TRUE(Notices().empty()) << Notices().front();
+    EXPECT_EQ(Status(), "");
+    EXPECT_EQ(std::pair(Cell(3, NetworkColumn::Z), Cell(3, NetworkColumn::DP)),
+              typedAs("2.155620485853069", "1000"));
+    const std::string zBefore = Cell(3, NetworkColumn::Z);
+    Run({"net:[2][flow]=1400"});
+    EXPECT_EQ(std::pair(Cell(3, NetworkColumn::Z), Cell(3, NetworkColumn::DP)),
+              typedAs("2.8056570091454214", "1400"));
+    Run({"net:undo"});
+    EXPECT_EQ(Cell(3, NetworkColumn::Z), zBefore);
+}
+
 // The drop-downs of a row offer the values the project file accepts, each saved as the
 // file spells it, and the sizes of the catalogue of the row's shape after «авто».
 TEST_F(NetworkWindow, CellChoicesAreTheValuesTheFileAccepts) {
