@@ -6,7 +6,9 @@
 #include "app/ResultsCsv.h"
 #include "platform/Errors.h"
 #include "report/TableText.h"
+#include "support/OrdinaryUser.h"
 
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -173,6 +175,36 @@ TEST_F(ResultTablesTest, ExportToAPlaceThatCannotBeWrittenSaysWhereAndKeepsWhatI
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder_)) {
         EXPECT_NE(entry.path().extension(), ".tmp") << "left behind: " << entry.path();
     }
+}
+
+// An earlier export the user made read-only, in a folder they may write: a replacement by
+// renaming would pass the folder's rights, yet the export refuses, names the file, and the
+// file keeps every byte with nothing left beside it.
+TEST_F(ResultTablesTest, AnExistingFileThatMayNotBeWrittenKeepsItsContent) {
+    namespace fs = std::filesystem;
+    StartWorkedRun();
+    const fs::path target = folder_ / "results.csv";
+    WriteFile("results.csv", "the export of yesterday");
+    fs::permissions(target, fs::perms::owner_read | fs::perms::others_read);
+    const auto names = [&] {
+        std::set<fs::path> found;
+        for (const auto& entry : fs::directory_iterator(folder_)) {
+            found.insert(entry.path());
+        }
+        return found;
+    };
+    const auto before = names();
+    fs::permissions(folder_, fs::perms::all);
+    EXPECT_TRUE(AsOrdinaryUser([&] {
+        try {
+            ExportResultsCsv(Controls(), target);
+            return false;
+        } catch (const EInOutError& error) {
+            return error.Message().find(target.string()) != std::string::npos;
+        }
+    }));
+    EXPECT_EQ(ReadFile("results.csv"), "the export of yesterday");
+    EXPECT_EQ(names(), before);
 }
 
 TEST_F(ResultTablesTest, ExportStepWithoutAFileIsMalformed) {
