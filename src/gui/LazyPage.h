@@ -27,6 +27,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Puts the page's new widgets where the page stands in the window's Tab order.
+    void JoinTabOrder();
+
     std::function<void(QWidget& page)> build_;
 };
 

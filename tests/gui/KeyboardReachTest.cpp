@@ -4,7 +4,9 @@
 
 #include "gui/LinkLabel.h"
 
+#include <QRadioButton>
 #include <QSignalSpy>
+#include <QStyleHints>
 #include <QTabWidget>
 
 namespace flowsizer {
@@ -46,6 +48,49 @@ TEST_F(GridKeysTest, TabAndShiftTabLeaveTheEditorGrid) {
 TEST_F(GridKeysTest, TheAboutLinkTakesTheFocus) {
     Start();
     EXPECT_TRUE(Find<QWidget>("lbl_About").focusPolicy() & Qt::TabFocus);
+}
+
+std::string FocusedName() {
+    const QWidget* focused = QApplication::focusWidget();
+    return focused == nullptr ? "no focus" : focused->objectName().toStdString();
+}
+
+// A page built when first shown keeps the place in the Tab order it has among the pages:
+// from its last control Tab goes on to the status bar's link, and Shift+Tab from its first
+// control back to the tabs, whichever page was built first.
+TEST_F(GridKeysTest, PagesBuiltLaterKeepTheirPlaceInTheTabOrder) {
+    struct Page {
+        int index;
+        const char* first;
+        const char* last;
+    };
+    const Page editor{1, "DuctSelectionRg", "DuctSizesSg"};
+    const Page extra{2, "TVodiVhodLe", "RashPritVozdEdit"};
+    QStyleHints& hints = *QGuiApplication::styleHints();
+    const Qt::TabFocusBehavior usual = hints.tabFocusBehavior();
+    hints.setTabFocusBehavior(Qt::TabFocusAllControls);
+    for (const auto& [built, checked] : {std::pair{editor, extra}, std::pair{extra, editor}}) {
+        SCOPED_TRACE(checked.last);
+        Start();
+        ShowTab(built.index);
+        ShowTab(checked.index);
+        QWidget* tabs = Find<QTabWidget>("pgc_1").tabBar();
+
+        Find<QWidget>(checked.last).setFocus(Qt::TabFocusReason);
+        PressKey(Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), &Find<QWidget>("lbl_About")) << FocusedName();
+
+        // A group's first radio button, or the field itself.
+        QWidget* first = &Find<QWidget>(checked.first);
+        if (auto* button = first->findChild<QRadioButton*>()) {
+            first = button;
+        }
+        first->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(first->hasFocus());
+        PressKey(Qt::Key_Backtab);
+        EXPECT_EQ(QApplication::focusWidget(), tabs) << FocusedName();
+    }
+    hints.setTabFocusBehavior(usual);
 }
 
 } // namespace
