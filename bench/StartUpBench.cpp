@@ -7,7 +7,6 @@
 // BM_*Window create and show the window again and again in this process, a warm start.
 // Run on any platform plugin (QT_QPA_PLATFORM=offscreen works without a display).
 #include "RecalculationBenchFolder.h"
-#include "gui/AboutForm.h"
 #include "gui/MainForm.h"
 
 #include <QApplication>
@@ -51,7 +50,6 @@ void ShowBareWindow() {
 
 void ShowMainWindow(const FormPaths& paths) {
     TmainForm window(paths);
-    window.SetAboutForm(new TAboutForm(&window));
     ShowAndSettle(window);
 }
 

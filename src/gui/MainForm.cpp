@@ -197,9 +197,10 @@ void TmainForm::ConnectControl(AnyControlId control, QWidget& widget) {
 }
 
 void TmainForm::lbl_AboutClick() {
-    if (aboutForm_ != nullptr) {
-        aboutForm_->exec();
+    if (aboutForm_ == nullptr) {
+        aboutForm_ = new TAboutForm(this);
     }
+    aboutForm_->exec();
 }
 
 void TmainForm::closeEvent(QCloseEvent* event) {

@@ -30,7 +30,7 @@ public:
 
     // The controls as the logic sees them.
     Controls& Widgets();
-    // The window that "О программе..." opens.
+    // The window that "О программе..." opens; one is made when it is first opened otherwise.
     void SetAboutForm(TAboutForm* aboutForm) { aboutForm_ = aboutForm; }
     // «Расчёт сети…»: a new window «Расчёт по участкам» with a new project.
     NetworkWindow* OpenNetworkWindow();

@@ -1,5 +1,4 @@
 // Program entry: the application object, the decimal separators, the two windows.
-#include "AboutForm.h"
 #include "CommandLine.h"
 #include "MainForm.h"
 #include "MessageBoxes.h"
@@ -66,8 +65,6 @@ int main(int argc, char* argv[]) {
         return QApplication::exec();
     }
     flowsizer::TmainForm mainForm(paths);
-    auto* aboutForm = new flowsizer::TAboutForm(&mainForm);
-    mainForm.SetAboutForm(aboutForm);
     QObject::connect(&mainForm, &flowsizer::TmainForm::closed, &application,
                      &QCoreApplication::quit, Qt::QueuedConnection);
     mainForm.show();

@@ -59,6 +59,18 @@ TEST_F(AboutFormTest, AboutLinkOpensTheWindowModallyOverTheMainWindow) {
     EXPECT_LE((seen.front().centre - Window().frameGeometry().center()).manhattanLength(), 2);
 }
 
+// The window is made when it is first opened, not with the main window.
+TEST_F(AboutFormTest, MadeWhenFirstOpened) {
+    TmainForm& window = Start();
+    EXPECT_EQ(window.findChild<TAboutForm*>(), nullptr);
+    for (int opening = 0; opening < 2; ++opening) {
+        QTest::mouseClick(&Find<LinkLabel>("lbl_About"), Qt::LeftButton);
+    }
+    EXPECT_EQ(Modals().Seen(),
+              (std::vector<std::string>{"window: AboutForm", "window: AboutForm"}));
+    EXPECT_EQ(window.findChildren<TAboutForm*>().size(), 1);
+}
+
 TEST_F(AboutFormTest, GreetingFitsItsLabelAndEndsWithThePointerToAboutTxt) {
     TAboutForm& about = StartWithAbout();
     const auto* greeting = about.findChild<QLabel*>("lbl_2");
