@@ -50,12 +50,9 @@ LazyControls::LazyControls(QWidget& window, ViewGeometry& geometry) : widgets_(w
 }
 
 std::vector<AnyControlId> LazyControls::AdoptBuiltWidgets() {
-    std::vector<AnyControlId> adopted;
-    for (const ControlDeclaration& declaration : ControlDeclarations()) {
-        if (!widgets_.Has(declaration.id) && widgets_.Adopt(declaration.id)) {
-            HandOver(kept_, widgets_, declaration);
-            adopted.push_back(declaration.id);
-        }
+    std::vector<AnyControlId> adopted = widgets_.AdoptNewWidgets();
+    for (const AnyControlId control : adopted) {
+        HandOver(kept_, widgets_, DeclarationOf(control));
     }
     return adopted;
 }

@@ -19,6 +19,8 @@ public:
 
     // Hands each control whose widget was built since its kept state; returns those controls.
     std::vector<AnyControlId> AdoptBuiltWidgets();
+    // The control's widget, or null while it is not built.
+    QWidget* Widget(AnyControlId control) const { return widgets_.Widget(control); }
 
     std::string Text(TextId control) const override;
     void SetText(TextId control, const std::string& text) override;

@@ -141,7 +141,7 @@ void TmainForm::ConnectControls() {
     auto* findButton = findChild<QPushButton*>(ObjectName(Ctl::FindSizesBtn));
     keyFilter_ = new FieldKeyFilter(*logic_, *findButton, this);
     for (const ControlDeclaration& declaration : ControlDeclarations()) {
-        if (auto* widget = findChild<QWidget*>(ObjectName(declaration.id))) {
+        if (QWidget* widget = controls_->Widget(declaration.id)) {
             ConnectControl(declaration.id, *widget);
         }
     }
@@ -157,7 +157,7 @@ void TmainForm::ConnectControls() {
 
 void TmainForm::PageBuilt() {
     for (const AnyControlId control : controls_->AdoptBuiltWidgets()) {
-        ConnectControl(control, *findChild<QWidget*>(ObjectName(control)));
+        ConnectControl(control, *controls_->Widget(control));
     }
     resultsActions_->AddGroupMenus();
 }

@@ -70,17 +70,35 @@ QLabel* CaptionOf(const QWidget& field) {
 
 WidgetControls::WidgetControls(QWidget& window, ViewGeometry& geometry)
     : window_(window), geometry_(geometry) {
-    for (const ControlDeclaration& declaration : ControlDeclarations()) {
-        Adopt(declaration.id);
-    }
+    AdoptNewWidgets();
 }
 
-bool WidgetControls::Adopt(AnyControlId control) {
-    QWidget*& widget = widgets_[control.Index()];
-    if (widget == nullptr) {
-        widget = window_.findChild<QWidget*>(ToQt(NameOf(control)));
+// One walk over the window's widgets instead of a search of the window for each control.
+std::vector<AnyControlId> WidgetControls::AdoptNewWidgets() {
+    std::array<int, kControlCount> named{};
+    std::array<QWidget*, kControlCount> found{};
+    for (QWidget* widget : window_.findChildren<QWidget*>()) {
+        if (widget->objectName().isEmpty()) {
+            continue;
+        }
+        const auto control = FindControl(widget->objectName().toStdString());
+        if (control && !Has(*control)) {
+            ++named[control->Index()];
+            found[control->Index()] = widget;
+        }
     }
-    return widget != nullptr;
+    std::vector<AnyControlId> adopted;
+    for (const ControlDeclaration& declaration : ControlDeclarations()) {
+        const std::size_t index = declaration.id.Index();
+        if (named[index] == 0) {
+            continue;
+        }
+        // Of two widgets with one name, the one that Qt's own search finds first.
+        widgets_[index] =
+            named[index] == 1 ? found[index] : window_.findChild<QWidget*>(ToQt(declaration.name));
+        adopted.push_back(declaration.id);
+    }
+    return adopted;
 }
 
 QWidget* WidgetControls::Find(AnyControlId control) const {

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <array>
+#include <vector>
 
 namespace flowsizer {
 
@@ -19,8 +20,10 @@ public:
 
     // Whether the control's widget exists and is known here.
     bool Has(AnyControlId control) const { return widgets_[control.Index()] != nullptr; }
-    // Looks for the control's widget, made since; returns whether it is known now.
-    bool Adopt(AnyControlId control);
+    // The control's widget, or null while it is not known here.
+    QWidget* Widget(AnyControlId control) const { return widgets_[control.Index()]; }
+    // Takes on the widgets of controls made since; returns those controls in the table's order.
+    std::vector<AnyControlId> AdoptNewWidgets();
 
     std::string Text(TextId control) const override;
     void SetText(TextId control, const std::string& text) override;
