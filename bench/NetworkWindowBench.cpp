@@ -5,12 +5,9 @@
 #include "app/HeadlessNetworkControls.h"
 #include "app/NetworkWindowLogic.h"
 #include "network/NetworkFile.h"
+#include "support/TempFolder.h"
 
 #include <benchmark/benchmark.h>
-
-#include <filesystem>
-#include <string>
-#include <unistd.h>
 
 namespace flowsizer {
 namespace {
@@ -18,13 +15,14 @@ namespace {
 // Typing a new length into a far-end section, alternating between two texts so that
 // every edit changes the network and both texts stay compiled.
 void BM_EditToResults(benchmark::State& state) {
-    const auto file = std::filesystem::temp_directory_path() /
-                      ("flowsizer-bench-" + std::to_string(::getpid()) + ".fsnet");
-    SaveNetworkProject(file, GeneratedNetwork(static_cast<int>(state.range(0))));
     HeadlessNetworkControls controls;
     NetworkWindowLogic logic(controls, FLOWSIZER_DATA_DIR);
-    logic.Open(file);
-    std::filesystem::remove(file);
+    {
+        const TempFolder folder;
+        const auto file = folder.Path() / "generated.fsnet";
+        SaveNetworkProject(file, GeneratedNetwork(static_cast<int>(state.range(0))));
+        logic.Open(file);
+    }
     const int row = logic.RowCount() - 1;
     const int length = ColumnIndex(NetworkColumn::Length);
     bool shorter = false;
