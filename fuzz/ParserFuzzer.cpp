@@ -123,11 +123,11 @@ std::string Bits(const Outcome& outcome) {
 
 // Every NaN that a script and its brackets keep as their last value made one, for the reason
 // Bits gives.
-void MakeCachedNaNsOne(const TScriptView& script) {
+void MakeCachedNaNsOne(const ScriptView& script) {
     if (std::isnan(CachedValue(script))) {
         StoreCachedValue(script, std::numeric_limits<double>::quiet_NaN());
     }
-    ForEachItem(script, [](const TTermView&, const TItemView& item) {
+    ForEachItem(script, [](const TermView&, const ItemView& item) {
         if (item.Code == icExpression || item.Code == icParameters) {
             MakeCachedNaNsOne(item.Nested);
         }
@@ -156,11 +156,11 @@ void CheckOwnScriptRuns(std::string_view text, const TByteDynArray& compiled) {
 // The optimiser adds up the constant terms of an expression and writes their sum after the
 // terms that it keeps, so an expression, at any depth, that keeps other terms beside that sum
 // may add in another order. A parameter list keeps its terms as they are.
-bool AddsInAnotherOrder(const TScriptView& script, bool list) {
+bool AddsInAnotherOrder(const ScriptView& script, bool list) {
     std::size_t terms = 0;
     std::size_t last = 0;
     bool nested = false;
-    ForEachItem(script, [&](const TTermView& term, const TItemView& item) {
+    ForEachItem(script, [&](const TermView& term, const ItemView& item) {
         if (term.First(item.Offset)) {
             ++terms;
             last = term.Offset;

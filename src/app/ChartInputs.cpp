@@ -49,7 +49,7 @@ std::optional<ChartRoundDuct> ReadRoundDuct(const Form& form, double flow) {
 
 std::optional<ChartRectangularDuct> ReadRectangularDuct(const Form& form, double flow) {
     try {
-        const TDuctSides sides = ParseSizeText(form.Text(Ctl::DuctCb), form.Millimetres());
+        const DuctSides sides = ParseSizeText(form.Text(Ctl::DuctCb), form.Millimetres());
         if (sides.A > 0 && sides.B > 0) {
             return ChartRectangularDuct{flow, sides.A, sides.B,
                                         DuctMaterialAt(form.ComboItemIndex(Ctl::MaterialCb))};

@@ -197,7 +197,7 @@ void AddResults(NoteDocument& note, Form& form, const AirState& air, const DuctI
         note.AddParagraph("Расход воздуха не больше нуля: результаты не рассчитываются.");
         return;
     }
-    TDuctRun run;
+    DuctRun run;
     run.Q = *in.flow.value;
     run.Length = *in.length.value;
     run.SumKms = *in.sumKms.value;
@@ -208,7 +208,7 @@ void AddResults(NoteDocument& note, Form& form, const AirState& air, const DuctI
 
     const bool millimetres = form.Millimetres();
     const Column rectangle = ComputeColumn(kRectangularColumnDecimals, [&]() -> TDuctResults {
-        const TDuctSides sides = ParseSizeText(form.Text(Ctl::DuctCb), millimetres);
+        const DuctSides sides = ParseSizeText(form.Text(Ctl::DuctCb), millimetres);
         if (!(sides.A > 0 && sides.B > 0)) {
             throw SizeNotGiven("размер не задан");
         }
@@ -314,8 +314,8 @@ void AddHeater(NoteDocument& note, Form& form, const AirState& air, const DuctIn
 std::optional<double> SupplyAirFlowOf(const std::array<double, 5>& state, int surplus, int heatKind,
                                       double heat, double moisture) {
     const auto [pressure, removedT, removedPhi, supplyT, supplyPhi] = state;
-    const TAirState removed = MoistAirState(removedT, removedPhi, pressure);
-    const TAirState supplied = MoistAirState(supplyT, supplyPhi, pressure);
+    const MoistAir removed = MoistAirState(removedT, removedPhi, pressure);
+    const MoistAir supplied = MoistAirState(supplyT, supplyPhi, pressure);
     if (surplus == 0 && heatKind == 0) {
         return SensibleHeatAirFlow(heat, removedT, supplyT);
     }

@@ -101,7 +101,7 @@ void Recalculate(Form& form) {
 
     FillWhenEmpty(form, Ctl::PokrLe);
 
-    const TDuctSides sides = ParseSizeText(form.Text(Ctl::DuctCb), form.Millimetres());
+    const DuctSides sides = ParseSizeText(form.Text(Ctl::DuctCb), form.Millimetres());
     const bool rectangle = sides.A > 0 && sides.B > 0;
     if (!rectangle) {
         EmptyColumn(form, kRectangularColumn);
@@ -115,7 +115,7 @@ void Recalculate(Form& form) {
     const double temperature = form.Number(Ctl::tEdit);
     const double pressure = form.Number(Ctl::PBarEdit);
     FillWhenEmpty(form, Ctl::LLe);
-    TDuctRun run;
+    DuctRun run;
     run.Q = flow;
     run.Length = form.Expression(Ctl::LLe);
     run.SumKms = form.Expression(Ctl::KMSLe);

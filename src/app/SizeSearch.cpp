@@ -11,52 +11,53 @@ constexpr double kGrownSideLimit = kLargestGrownSide * (1 + 1e-12);
 
 } // namespace
 
-TSection RoundSection(double diameter) {
+CrossSection RoundSection(double diameter) {
     return {RoundArea(diameter), diameter};
 }
 
-TSection RectangularSection(double a, double b) {
+CrossSection RectangularSection(double a, double b) {
     return {RectangularArea(a, b), RectangularEquivalentDiameter(a, b)};
 }
 
-TSection RoundSectionOf(const CatalogueEntry& entry) {
+CrossSection RoundSectionOf(const CatalogueEntry& entry) {
     return RoundSection(entry.a);
 }
 
-TSection RectangularSectionOf(const CatalogueEntry& entry) {
+CrossSection RectangularSectionOf(const CatalogueEntry& entry) {
     return RectangularSection(entry.a, entry.b);
 }
 
 std::size_t CatalogueChoice(const std::vector<CatalogueEntry>& entries,
-                            TSection (*sectionOf)(const CatalogueEntry&), const SectionTest& test) {
+                            CrossSection (*sectionOf)(const CatalogueEntry&),
+                            const SectionTest& test) {
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (test(sectionOf(entries[i])) == TSectionFit::Passes) {
+        if (test(sectionOf(entries[i])) == SectionFit::Passes) {
             return i;
         }
     }
     return entries.size() - 1;
 }
 
-TStepResult GrowSide(double step, const std::function<TSectionFit(double side)>& fits) {
+StepResult GrowSide(double step, const std::function<SectionFit(double side)>& fits) {
     if (!(step > 0)) {
-        return {TStepOutcome::NoStep};
+        return {StepOutcome::NoStep};
     }
     int tried = 0;
     // The sum is accumulated, not multiplied, so the sides are those of adding steps by hand.
     for (double side = step; side <= kGrownSideLimit; side += step) {
         if (tried++ == kMostSteps) {
-            return {TStepOutcome::TooManySteps};
+            return {StepOutcome::TooManySteps};
         }
         switch (fits(side)) {
-        case TSectionFit::Passes:
-            return {TStepOutcome::Found, side};
-        case TSectionFit::Undefined:
-            return {TStepOutcome::Undefined};
-        case TSectionFit::Fails:
+        case SectionFit::Passes:
+            return {StepOutcome::Found, side};
+        case SectionFit::Undefined:
+            return {StepOutcome::Undefined};
+        case SectionFit::Fails:
             break;
         }
     }
-    return {TStepOutcome::TooLarge};
+    return {StepOutcome::TooLarge};
 }
 
 } // namespace flowsizer

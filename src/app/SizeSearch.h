@@ -11,41 +11,42 @@
 namespace flowsizer {
 
 // A candidate cross-section in metres.
-struct TSection {
+struct CrossSection {
     double Area = 0;
     double EquivalentDiameter = 0;
 };
 
-TSection RoundSection(double diameter);
-TSection RectangularSection(double a, double b);
+CrossSection RoundSection(double diameter);
+CrossSection RectangularSection(double a, double b);
 
 // How a section fares against the selection's criterion. Undefined (a loss that is no
 // number) fails in a catalogue, and stops a step search, which could never end with it.
-enum class TSectionFit { Passes, Fails, Undefined };
+enum class SectionFit { Passes, Fails, Undefined };
 
-using SectionTest = std::function<TSectionFit(const TSection&)>;
+using SectionTest = std::function<SectionFit(const CrossSection&)>;
 
 // The first entry in file order whose section passes, or the last entry when none does.
 // `entries` must not be empty; `sectionOf` makes the section of one entry.
 std::size_t CatalogueChoice(const std::vector<CatalogueEntry>& entries,
-                            TSection (*sectionOf)(const CatalogueEntry&), const SectionTest& test);
-TSection RoundSectionOf(const CatalogueEntry& entry);
-TSection RectangularSectionOf(const CatalogueEntry& entry);
+                            CrossSection (*sectionOf)(const CatalogueEntry&),
+                            const SectionTest& test);
+CrossSection RoundSectionOf(const CatalogueEntry& entry);
+CrossSection RectangularSectionOf(const CatalogueEntry& entry);
 
 // Bounds that let every step search end: the growing side in metres, and the number of
 // sides tried (a very small step would otherwise take practically forever).
 inline constexpr double kLargestGrownSide = 10;
 inline constexpr int kMostSteps = 100000;
 
-enum class TStepOutcome { Found, NoStep, Undefined, TooLarge, TooManySteps };
+enum class StepOutcome { Found, NoStep, Undefined, TooLarge, TooManySteps };
 
-struct TStepResult {
-    TStepOutcome Outcome = TStepOutcome::TooLarge;
+struct StepResult {
+    StepOutcome Outcome = StepOutcome::TooLarge;
     double Side = 0; // the grown side when found, m
 };
 
 // Grows a side from one step by adding a step at a time until `fits` passes for it.
 // A step of 0 or less is refused; sides beyond kLargestGrownSide are not tried.
-TStepResult GrowSide(double step, const std::function<TSectionFit(double side)>& fits);
+StepResult GrowSide(double step, const std::function<SectionFit(double side)>& fits);
 
 } // namespace flowsizer

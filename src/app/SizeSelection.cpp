@@ -27,7 +27,7 @@ constexpr int kKeepSecondSide = 2;
 
 // A criterion of one press: its acceptance test, and why a step search with it could
 // never end, when that is known before searching.
-struct TCriterion {
+struct Criterion {
     SectionTest Test;
     std::optional<std::string> EndlessBecause;
 };
@@ -61,33 +61,33 @@ bool SelectStandardRectangle(Form& form, const SectionTest& test) {
     }
     const CatalogueEntry& chosen = entries[CatalogueChoice(entries, RectangularSectionOf, test)];
     const bool millimetres = form.Millimetres();
-    const bool aFirst = SideOrderOfIndex(form.ItemIndex(Ctl::ABRadioGroup)) == TSideOrder::AB;
+    const bool aFirst = SideOrderOfIndex(form.ItemIndex(Ctl::ABRadioGroup)) == SideOrder::AB;
     form.WriteText(Ctl::DuctCb, aFirst ? FormatSizeText(chosen.a, chosen.b, millimetres)
                                        : FormatSizeText(chosen.b, chosen.a, millimetres));
     return true;
 }
 
-std::optional<std::string> StepSearchProblem(TStepOutcome outcome) {
+std::optional<std::string> StepSearchProblem(StepOutcome outcome) {
     switch (outcome) {
-    case TStepOutcome::Found:
+    case StepOutcome::Found:
         return std::nullopt;
-    case TStepOutcome::NoStep:
+    case StepOutcome::NoStep:
         return "Шаг должен быть больше нуля";
-    case TStepOutcome::Undefined:
+    case StepOutcome::Undefined:
         return "Потери давления не определены: проверьте расход воздуха";
-    case TStepOutcome::TooLarge:
+    case StepOutcome::TooLarge:
         return "Размер не найден: сторона превысила 10 м";
-    case TStepOutcome::TooManySteps:
+    case StepOutcome::TooManySteps:
         return "Размер не найден за 100000 шагов: увеличьте шаг";
     }
     return std::nullopt;
 }
 
 // Keeps one side of the size text and grows the other; the text keeps its own order.
-bool SelectStepRectangle(Form& form, const TCriterion& criterion, bool keepFirst) {
+bool SelectStepRectangle(Form& form, const Criterion& criterion, bool keepFirst) {
     const double step = form.Number(Ctl::ShagLe) / 1000;
     const bool millimetres = form.Millimetres();
-    const TDuctSides sides = ParseSizeText(form.Text(Ctl::DuctCb), millimetres);
+    const DuctSides sides = ParseSizeText(form.Text(Ctl::DuctCb), millimetres);
     const double kept = keepFirst ? sides.A : sides.B;
     if (kept == 0) {
         // The Cyrillic А and the Latin B, whatever the captions of the search modes read.
@@ -99,7 +99,7 @@ bool SelectStepRectangle(Form& form, const TCriterion& criterion, bool keepFirst
         Stop(form, *criterion.EndlessBecause);
         return false;
     }
-    const TStepResult result = GrowSide(step, [&](double side) {
+    const StepResult result = GrowSide(step, [&](double side) {
         return criterion.Test(keepFirst ? RectangularSection(kept, side)
                                         : RectangularSection(side, kept));
     });
@@ -112,7 +112,7 @@ bool SelectStepRectangle(Form& form, const TCriterion& criterion, bool keepFirst
     return true;
 }
 
-bool SelectRectangle(Form& form, const TCriterion& criterion) {
+bool SelectRectangle(Form& form, const Criterion& criterion) {
     switch (form.ItemIndex(Ctl::ZakrepitRazmerRg)) {
     case kStandardSize:
         return SelectStandardRectangle(form, criterion.Test);
@@ -131,11 +131,11 @@ bool SelectByVelocity(Form& form) {
     const double flow = form.Expression(Ctl::Qedit);
     const double requiredArea = RequiredArea(flow, maxVelocity);
     // An undefined required area passes the first section, as the comparison fails.
-    TCriterion criterion{[requiredArea](const TSection& section) {
-                             return requiredArea > section.Area ? TSectionFit::Fails
-                                                                : TSectionFit::Passes;
-                         },
-                         std::nullopt};
+    Criterion criterion{[requiredArea](const CrossSection& section) {
+                            return requiredArea > section.Area ? SectionFit::Fails
+                                                               : SectionFit::Passes;
+                        },
+                        std::nullopt};
     if (std::isinf(requiredArea) && requiredArea > 0) {
         criterion.EndlessBecause =
             "Требуемая площадь сечения бесконечна: проверьте расход воздуха и "
@@ -147,14 +147,14 @@ bool SelectByVelocity(Form& form) {
 // The losses of the section without the additional pressure, against the available pressure.
 SectionTest GravitationalTest(double flow, double roughness, double density, double sumKms,
                               double length, double availablePressure) {
-    return [=](const TSection& section) {
+    return [=](const CrossSection& section) {
         const TDuctFlow state =
             DuctFlow(flow, section.Area, section.EquivalentDiameter, roughness, density);
         const double loss = TotalLoss(state, sumKms, length);
         if (std::isnan(loss)) {
-            return TSectionFit::Undefined;
+            return SectionFit::Undefined;
         }
-        return loss <= availablePressure ? TSectionFit::Passes : TSectionFit::Fails;
+        return loss <= availablePressure ? SectionFit::Passes : SectionFit::Fails;
     };
 }
 
@@ -175,7 +175,7 @@ bool SelectByGravity(Form& form) {
         return false;
     }
     const TDuctMaterial material = DuctMaterialAt(form.ComboItemIndex(Ctl::MaterialCb));
-    TCriterion criterion{
+    Criterion criterion{
         GravitationalTest(flow, material.Roughness, density, sumKms, length, availablePressure),
         std::nullopt};
     if (!(availablePressure > 0)) {

@@ -28,7 +28,7 @@ constexpr std::array<const char*, 11> kResultCaptions = {
 
 constexpr std::array<const char*, 4> kEditorCaptions = {"№", "a(D)", "b", "F"};
 
-TSideOrder DisplayOrder(const Form& form) {
+SideOrder DisplayOrder(const Form& form) {
     return SideOrderOfIndex(form.ItemIndex(Ctl::ABRadioGroup));
 }
 
@@ -41,7 +41,7 @@ void FillSizeList(Form& form, ComboBoxId box, CatalogueKind kind) {
 }
 
 void RebuildFixingChoice(Form& form) {
-    const TSideOrder order = DisplayOrder(form);
+    const SideOrder order = DisplayOrder(form);
     form.Widgets().SetText(Ctl::ABLabel, ABLabelCaption(order));
     // New items leave no item selected, so selecting the first always applies its rule.
     form.Widgets().SetItems(Ctl::ZakrepitRazmerRg, ZakrepitRazmerItems(order));

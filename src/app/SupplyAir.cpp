@@ -23,8 +23,8 @@ void RaschetVozduhaBtnClick(Form& form) {
     const double supplyTemperature = form.Number(Ctl::OutTEdit);
     const double supplyHumidity = form.Number(Ctl::OutPhiEdit);
     // Both states are computed whichever formula follows.
-    const TAirState removed = MoistAirState(removedTemperature, removedHumidity, pressure);
-    const TAirState supply = MoistAirState(supplyTemperature, supplyHumidity, pressure);
+    const MoistAir removed = MoistAirState(removedTemperature, removedHumidity, pressure);
+    const MoistAir supply = MoistAirState(supplyTemperature, supplyHumidity, pressure);
 
     const int surplus = form.ItemIndex(Ctl::VidRasschetaRg);
     const int heatKind = form.ItemIndex(Ctl::kindOfTeploRg);

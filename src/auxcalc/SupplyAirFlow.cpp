@@ -11,8 +11,8 @@ constexpr double kJoulesPerWattHour = 3.6; // kJ/h per W
 
 } // namespace
 
-TAirState MoistAirState(double temperature, double humidity, double pressure) {
-    TAirState state;
+MoistAir MoistAirState(double temperature, double humidity, double pressure) {
+    MoistAir state;
     state.SaturationPressure =
         133.322 * std::pow(10.0, (8.12 * temperature + 156) / (temperature + 236));
     const double fraction = humidity / 100;

@@ -4,14 +4,14 @@
 namespace flowsizer {
 
 // Moist air at a temperature and relative humidity.
-struct TAirState {
+struct MoistAir {
     double SaturationPressure = 0; // of water vapour, Pa
     double MoistureContent = 0;    // g per kg of dry air
     double Enthalpy = 0;           // kJ/kg
 };
 
 // `temperature` in °C, `humidity` in percent, `pressure` the barometric pressure in Pa.
-TAirState MoistAirState(double temperature, double humidity, double pressure);
+MoistAir MoistAirState(double temperature, double humidity, double pressure);
 
 // Supply-air flows in m³/h, with air of 1.2 kg/m³.
 // `heat` in W of sensible heat, removed and supply air temperatures in °C.

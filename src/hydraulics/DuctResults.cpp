@@ -13,7 +13,7 @@ std::array<double, 10> TDuctResults::Rows() const {
 }
 
 TDuctResults RectangularDuctResults(double a, double b, const TDuctMaterial& material,
-                                    const TDuctRun& run) {
+                                    const DuctRun& run) {
     TDuctResults results;
     results.F = RectangularArea(a, b);
     results.De = RectangularEquivalentDiameter(a, b);
@@ -32,7 +32,7 @@ TDuctResults RectangularDuctResults(double a, double b, const TDuctMaterial& mat
     return results;
 }
 
-TDuctResults RoundDuctResults(double diameter, const TDuctMaterial& material, const TDuctRun& run) {
+TDuctResults RoundDuctResults(double diameter, const TDuctMaterial& material, const DuctRun& run) {
     TDuctResults results;
     results.F = RoundArea(diameter);
     results.De = diameter;

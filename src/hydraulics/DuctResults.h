@@ -28,7 +28,7 @@ inline constexpr std::array<int, 10> kRectangularColumnDecimals = {2, 2, 3, 3, 3
 inline constexpr std::array<int, 10> kRoundColumnDecimals = {2, 3, 3, 2, 3, 3, 3, 5, 3, 3};
 
 // The inputs both columns share.
-struct TDuctRun {
+struct DuctRun {
     double Q = 0;                // air flow, m³/h
     double Density = 0;          // inside air density, kg/m³
     double Length = 0;           // m
@@ -39,7 +39,7 @@ struct TDuctRun {
 };
 
 TDuctResults RectangularDuctResults(double a, double b, const TDuctMaterial& material,
-                                    const TDuctRun& run);
-TDuctResults RoundDuctResults(double diameter, const TDuctMaterial& material, const TDuctRun& run);
+                                    const DuctRun& run);
+TDuctResults RoundDuctResults(double diameter, const TDuctMaterial& material, const DuctRun& run);
 
 } // namespace flowsizer

@@ -34,7 +34,7 @@ std::string FormatDiameterText(double diameter, bool millimetres) {
     return SideText(diameter, millimetres);
 }
 
-TDuctSides ParseSizeText(const std::string& text, bool millimetres) {
+DuctSides ParseSizeText(const std::string& text, bool millimetres) {
     if (text.size() < 2) {
         return {};
     }

@@ -7,10 +7,10 @@
 namespace flowsizer {
 
 // Sides of a rectangular size in metres; (0, 0) when a text holds no valid size.
-struct TDuctSides {
+struct DuctSides {
     double A = 0;
     double B = 0;
-    bool operator==(const TDuctSides&) const = default;
+    bool operator==(const DuctSides&) const = default;
 };
 
 // Numbers are shown in millimetres when `millimetres` is set, otherwise in metres.
@@ -18,7 +18,7 @@ std::string FormatSizeText(double first, double second, bool millimetres);
 std::string FormatDiameterText(double diameter, bool millimetres);
 
 // Throw EConvertError when a text passes the size test but a part is no number.
-TDuctSides ParseSizeText(const std::string& text, bool millimetres);
+DuctSides ParseSizeText(const std::string& text, bool millimetres);
 // nullopt when the text holds no diameter.
 std::optional<double> ParseDiameterText(const std::string& text, bool millimetres);
 

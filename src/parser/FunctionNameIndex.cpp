@@ -5,7 +5,7 @@
 
 namespace flowsizer {
 
-TFunctionNameIndex::TFunctionNameIndex(const TFunctions& Functions) {
+FunctionNameIndex::FunctionNameIndex(const TFunctions& Functions) {
     names_.reserve(Functions.size());
     for (const TFunction& function : Functions) {
         if (!function.Name.empty()) {
@@ -16,7 +16,7 @@ TFunctionNameIndex::TFunctionNameIndex(const TFunctions& Functions) {
     }
 }
 
-std::int32_t TFunctionNameIndex::Find(std::string_view S) const {
+std::int32_t FunctionNameIndex::Find(std::string_view S) const {
     if (S.empty()) {
         return -1;
     }
@@ -28,7 +28,7 @@ std::int32_t TFunctionNameIndex::Find(std::string_view S) const {
     return -1;
 }
 
-std::int32_t FindFunctionPrefix(const TFunctionNameIndex& Names, std::string_view& S) {
+std::int32_t FindFunctionPrefix(const FunctionNameIndex& Names, std::string_view& S) {
     const std::int32_t position = Names.Find(S);
     if (position >= 0) {
         StartsWithText(Names.Name(position), S, true);
@@ -36,7 +36,7 @@ std::int32_t FindFunctionPrefix(const TFunctionNameIndex& Names, std::string_vie
     return position;
 }
 
-std::vector<std::string_view> SplitText(std::string_view S, const TFunctionNameIndex& Names) {
+std::vector<std::string_view> SplitText(std::string_view S, const FunctionNameIndex& Names) {
     return SplitTextWith(S, [&Names](std::string_view rest) -> std::size_t {
         const std::int32_t position = Names.Find(rest);
         return position < 0 ? 0 : Names.Name(position).size();

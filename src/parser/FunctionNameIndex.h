@@ -12,10 +12,10 @@
 
 namespace flowsizer {
 
-class TFunctionNameIndex {
+class FunctionNameIndex {
 public:
-    TFunctionNameIndex() = default;
-    explicit TFunctionNameIndex(const TFunctions& Functions);
+    FunctionNameIndex() = default;
+    explicit FunctionNameIndex(const TFunctions& Functions);
 
     // The position of the first entry, in table order, whose non-empty name S begins with;
     // -1 when there is none.
@@ -31,9 +31,9 @@ private:
 
 // The position of the first function, in table order, whose non-empty name S begins with; the name
 // and the blanks after it are taken off S. -1, with S unchanged, when no name matches.
-std::int32_t FindFunctionPrefix(const TFunctionNameIndex& Names, std::string_view& S);
+std::int32_t FindFunctionPrefix(const FunctionNameIndex& Names, std::string_view& S);
 
 // Cuts S before every function name outside quoted text (SplitTextWith).
-std::vector<std::string_view> SplitText(std::string_view S, const TFunctionNameIndex& Names);
+std::vector<std::string_view> SplitText(std::string_view S, const FunctionNameIndex& Names);
 
 } // namespace flowsizer

@@ -8,14 +8,14 @@
 namespace flowsizer {
 
 // The arguments of one call of a library function.
-struct TLibraryCall {
+struct LibraryCall {
     double LValue;
     double RValue;
     const TParameters& Parameters;
     bool Guarded; // etZeroDivide is set: arguments at a pole or outside the domain give NaN
 };
 
-struct TLibraryFunction {
+struct LibraryFunction {
     std::string_view Name;
     std::int32_t TMathParser::*Index;
     bool RequireValue1;
@@ -23,7 +23,7 @@ struct TLibraryFunction {
     bool Optimizable;
     std::int32_t ParameterCount;
     TRelationship Relationship;
-    double (*Compute)(const TLibraryCall& Call);
+    double (*Compute)(const LibraryCall& Call);
 };
 
 } // namespace flowsizer

@@ -7,7 +7,7 @@
 namespace flowsizer {
 
 TMathParser::TMathParser() {
-    for (const TLibraryFunction& function : Library()) {
+    for (const LibraryFunction& function : Library()) {
         RegisterFunction(this->*function.Index, function.Name, function.RequireValue1,
                          function.RequireValue2, function.Optimizable, function.ParameterCount);
     }
@@ -29,10 +29,10 @@ void TMathParser::OptimizeScript() {
 }
 
 double TMathParser::ExecuteScript() {
-    if (FProgramState == TProgramState::Fixed) {
+    if (FProgramState == ProgramState::Fixed) {
         return FFixedValue;
     }
-    if (FProgramState == TProgramState::Translated && !OnFunction() &&
+    if (FProgramState == ProgramState::Translated && !OnFunction() &&
         FProgramFunctionsVersion == FunctionsVersion()) {
         return RunProgram();
     }
@@ -54,7 +54,7 @@ void TMathParser::CheckParameters(const TParameters& Parameters, std::int32_t Pa
 // DefaultFunction just as if it had been asked first.
 void TMathParser::DefaultFunction(std::int32_t Index, double& Value, double LValue, double RValue,
                                   const TParameters& Parameters, bool& Done) {
-    const TLibraryFunction* function = LibraryFunctionAt(Index);
+    const LibraryFunction* function = LibraryFunctionAt(Index);
     if (function == nullptr) {
         TParser::DefaultFunction(Index, Value, LValue, RValue, Parameters, Done);
         return;
@@ -66,7 +66,7 @@ void TMathParser::DefaultFunction(std::int32_t Index, double& Value, double LVal
     Done = true;
 }
 
-const TLibraryFunction* TMathParser::LibraryFunctionAt(std::int32_t Index) {
+const LibraryFunction* TMathParser::LibraryFunctionAt(std::int32_t Index) {
     if (FLibraryAtVersion != FunctionsVersion()) {
         RebuildLibraryAt();
     }
@@ -80,7 +80,7 @@ const TLibraryFunction* TMathParser::LibraryFunctionAt(std::int32_t Index) {
 // A position belongs to the first library function, in registration order, whose index
 // variable holds it, unless it is an operator's.
 void TMathParser::RebuildLibraryAt() {
-    const std::span<const TLibraryFunction> library = Library();
+    const std::span<const LibraryFunction> library = Library();
     FLibraryAt.assign(Functions().size(), -1);
     for (std::size_t k = 0; k < library.size(); ++k) {
         const std::int32_t position = this->*library[k].Index;

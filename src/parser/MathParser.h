@@ -16,7 +16,7 @@ namespace flowsizer {
 // How CheckParameters compares the number of parameters with a function's ParameterCount.
 enum TRelationship { LessThanValue, EqualsValue, GreaterThanValue };
 
-struct TLibraryFunction;
+struct LibraryFunction;
 
 class TMathParser : public TParser {
 public:
@@ -140,30 +140,30 @@ public:
 
 private:
     // The library in registration order.
-    static std::span<const TLibraryFunction> Library();
+    static std::span<const LibraryFunction> Library();
     // The library function at a position of the function table, or null.
-    const TLibraryFunction* LibraryFunctionAt(std::int32_t Index);
+    const LibraryFunction* LibraryFunctionAt(std::int32_t Index);
     void RebuildLibraryAt();
 
-    enum class TProgramState : std::uint8_t {
+    enum class ProgramState : std::uint8_t {
         Unwalked,   // Script has not been executed since it changed
         Walked,     // it has been executed once
         Translated, // FProgram holds its steps
         Fixed,      // FFixedValue holds its value: its steps call and store nothing
         Unfit,      // it runs as bytes: the steps cannot stand for it
     };
-    void ScriptChanged() { FProgramState = TProgramState::Unwalked; }
+    void ScriptChanged() { FProgramState = ProgramState::Unwalked; }
     // Executes Script when its steps are not ready to run: walks it, or translates it when it
     // runs for the second time.
     double WalkOrTranslate();
     void TranslateProgram();
     double RunProgram();
-    double CallStep(const TProgramStep& Step, const std::uint8_t* Script, double Current,
+    double CallStep(const ProgramStep& Step, const std::uint8_t* Script, double Current,
                     double Value);
-    double CallOther(const TProgramStep& Step, double LValue, double RValue);
-    bool ParametersFit(const TProgramStep& Step, const std::vector<TParameters>& Lists);
+    double CallOther(const ProgramStep& Step, double LValue, double RValue);
+    bool ParametersFit(const ProgramStep& Step, const std::vector<TParameters>& Lists);
     // Parameter Parameter of list List := Value, negated for a negative term.
-    void SetParameter(const TProgramStep& Step, double Value);
+    void SetParameter(const ProgramStep& Step, double Value);
 
     std::int32_t FDivIndex = -1;
     std::int32_t FModIndex = -1;
@@ -257,8 +257,8 @@ private:
     std::uint64_t FLibraryAtVersion = 0;
 
     // The steps of Script, and the function table they were translated for.
-    TScriptProgram FProgram;
-    TProgramState FProgramState = TProgramState::Unwalked;
+    ScriptProgram FProgram;
+    ProgramState FProgramState = ProgramState::Unwalked;
     std::uint64_t FProgramFunctionsVersion = 0;
     double FFixedValue = 0;
     std::vector<double> FSavedStates; // Total, then Current, of each list with brackets

@@ -15,15 +15,15 @@ namespace flowsizer {
 // The first execution of a script walks it; the next one without a handler translates it, as
 // does the first one after a change of the function table.
 double TMathParser::WalkOrTranslate() {
-    if (FProgramState == TProgramState::Unwalked) {
-        FProgramState = TProgramState::Walked;
-    } else if (!OnFunction() && (FProgramState == TProgramState::Walked ||
-                                 FProgramState == TProgramState::Translated)) {
+    if (FProgramState == ProgramState::Unwalked) {
+        FProgramState = ProgramState::Walked;
+    } else if (!OnFunction() && (FProgramState == ProgramState::Walked ||
+                                 FProgramState == ProgramState::Translated)) {
         TranslateProgram();
-        if (FProgramState == TProgramState::Fixed) {
+        if (FProgramState == ProgramState::Fixed) {
             return FFixedValue;
         }
-        if (FProgramState == TProgramState::Translated) {
+        if (FProgramState == ProgramState::Translated) {
             return RunProgram();
         }
     }
@@ -34,18 +34,18 @@ namespace {
 
 // Whether the steps only take numbers and values already in the script, so that every run
 // gives the same value and changes nothing.
-bool GivesFixedValue(std::span<const TProgramStep> Steps) {
-    return std::all_of(Steps.begin(), Steps.end(), [](const TProgramStep& step) {
+bool GivesFixedValue(std::span<const ProgramStep> Steps) {
+    return std::all_of(Steps.begin(), Steps.end(), [](const ProgramStep& step) {
         switch (step.Code) {
-        case TStepCode::Number:
-        case TStepCode::NumberAdd:
-        case TStepCode::NumberSubtract:
-        case TStepCode::Cached:
-        case TStepCode::CachedAdd:
-        case TStepCode::CachedSubtract:
-        case TStepCode::AddCurrent:
-        case TStepCode::SubtractCurrent:
-        case TStepCode::End:
+        case StepCode::Number:
+        case StepCode::NumberAdd:
+        case StepCode::NumberSubtract:
+        case StepCode::Cached:
+        case StepCode::CachedAdd:
+        case StepCode::CachedSubtract:
+        case StepCode::AddCurrent:
+        case StepCode::SubtractCurrent:
+        case StepCode::End:
             return true;
         default:
             return false;
@@ -59,35 +59,35 @@ bool GivesFixedValue(std::span<const TProgramStep> Steps) {
 // own execution.
 void TMathParser::TranslateProgram() {
     FProgramFunctionsVersion = FunctionsVersion();
-    std::optional<TScriptProgram> program;
+    std::optional<ScriptProgram> program;
     if (typeid(*this) == typeid(TMathParser)) {
         program = TranslateScript(FScript, Functions());
     }
     if (!program) {
-        FProgramState = TProgramState::Unfit;
+        FProgramState = ProgramState::Unfit;
         return;
     }
     // What DefaultFunction would compute for each call, decided once.
-    for (TProgramStep& step : program->Steps) {
+    for (ProgramStep& step : program->Steps) {
         if (!IsCallStep(step.Code)) {
             continue;
         }
         step.Library = LibraryFunctionAt(step.Function);
         if (step.Library != nullptr) {
-            step.Target = TCallTarget::Library;
+            step.Target = CallTarget::Library;
             step.CheckAtCall =
                 step.Library->ParameterCount > 0 && !ParametersFit(step, program->Lists);
         } else if (step.Function == MultiplyIndex()) {
-            step.Target = TCallTarget::Multiply;
+            step.Target = CallTarget::Multiply;
         } else if (step.Function == DivideIndex()) {
-            step.Target = TCallTarget::Divide;
+            step.Target = CallTarget::Divide;
         }
     }
     FProgram = std::move(*program);
-    FProgramState = TProgramState::Translated;
+    FProgramState = ProgramState::Translated;
     if (GivesFixedValue(FProgram.Steps)) {
         FFixedValue = RunProgram();
-        FProgramState = TProgramState::Fixed;
+        FProgramState = ProgramState::Fixed;
     }
 }
 
@@ -95,11 +95,11 @@ namespace {
 
 const TParameters kNoParameters;
 
-const TParameters& ListOf(const TProgramStep& Step, const std::vector<TParameters>& Lists) {
-    return Step.Operand == TOperand::Parameters ? Lists[Step.List] : kNoParameters;
+const TParameters& ListOf(const ProgramStep& Step, const std::vector<TParameters>& Lists) {
+    return Step.Operand == OperandSource::Parameters ? Lists[Step.List] : kNoParameters;
 }
 
-double CachedValueAt(const std::uint8_t* Script, const TProgramStep& Step) {
+double CachedValueAt(const std::uint8_t* Script, const ProgramStep& Step) {
     return LoadFloat64(Script + Step.Offset + kCachedValueOffset);
 }
 
@@ -107,23 +107,23 @@ double CachedValueAt(const std::uint8_t* Script, const TProgramStep& Step) {
 
 // The two operators that dominate arithmetic and the library functions whose lists fit are
 // computed here; the other calls go through CallOther.
-inline double TMathParser::CallStep(const TProgramStep& Step, const std::uint8_t* Script,
+inline double TMathParser::CallStep(const ProgramStep& Step, const std::uint8_t* Script,
                                     double Current, double Value) {
     const double lValue = Step.LFromCurrent ? Current : 0;
     // Number holds the operand of a number item, and 0 where the function takes none.
     double rValue = Step.Number;
-    if (Step.Operand == TOperand::Cached) {
+    if (Step.Operand == OperandSource::Cached) {
         rValue = CachedValueAt(Script, Step);
-    } else if (Step.Operand == TOperand::Value) {
+    } else if (Step.Operand == OperandSource::Value) {
         rValue = Value;
     }
-    if (Step.Target == TCallTarget::Multiply) {
+    if (Step.Target == CallTarget::Multiply) {
         return lValue * rValue;
     }
-    if (Step.Target == TCallTarget::Divide) {
+    if (Step.Target == CallTarget::Divide) {
         return lValue / rValue;
     }
-    if (Step.Target == TCallTarget::Library && !Step.CheckAtCall) {
+    if (Step.Target == CallTarget::Library && !Step.CheckAtCall) {
         return Step.Library->Compute(
             {lValue, rValue, ListOf(Step, FProgram.Lists), FExceptionTypes.Contains(etZeroDivide)});
     }
@@ -139,7 +139,7 @@ inline double TMathParser::CallStep(const TProgramStep& Step, const std::uint8_t
 #define FLOWSIZER_NEXT_STEP goto* kStepLabels[static_cast<std::size_t>((++step)->Code)]
 
 double TMathParser::RunProgram() {
-    // In the order of TStepCode.
+    // In the order of StepCode.
     static void* const kStepLabels[] = {&&Number,
                                         &&NumberAdd,
                                         &&NumberSubtract,
@@ -164,20 +164,20 @@ double TMathParser::RunProgram() {
                                         &&SetCached,
                                         &&SetValue,
                                         &&End};
-    static_assert(std::size(kStepLabels) == static_cast<std::size_t>(TStepCode::End) + 1);
+    static_assert(std::size(kStepLabels) == static_cast<std::size_t>(StepCode::End) + 1);
 
     std::uint8_t* const script = FScript.data();
     double total = 0;
     double current = 0;
     double value = 0;
     // A bracket's walk has ended: its value goes into its header.
-    const auto store = [&](const TProgramStep& step) {
+    const auto store = [&](const ProgramStep& step) {
         std::memcpy(script + step.StoreOffset + kCachedValueOffset, &total, sizeof total);
         total = 0;
         current = 0;
     };
     FSavedStates.clear();
-    const TProgramStep* step = FProgram.Steps.data();
+    const ProgramStep* step = FProgram.Steps.data();
     goto* kStepLabels[static_cast<std::size_t>(step->Code)];
 
 Number:
@@ -280,13 +280,13 @@ End:
 #undef FLOWSIZER_NEXT_STEP
 #pragma GCC diagnostic pop
 
-void TMathParser::SetParameter(const TProgramStep& Step, double Value) {
+void TMathParser::SetParameter(const ProgramStep& Step, double Value) {
     FProgram.Lists[Step.List][Step.Parameter].Value = Step.Negative ? -Value : Value;
 }
 
 // A list keeps its number of parameters, so the check of a library call is made once, with
 // the translation; a call whose list fails it is checked again, and fails, when it is made.
-bool TMathParser::ParametersFit(const TProgramStep& Step, const std::vector<TParameters>& Lists) {
+bool TMathParser::ParametersFit(const ProgramStep& Step, const std::vector<TParameters>& Lists) {
     try {
         CheckParameters(ListOf(Step, Lists), Step.Library->ParameterCount,
                         Step.Library->Relationship);
@@ -296,9 +296,9 @@ bool TMathParser::ParametersFit(const TProgramStep& Step, const std::vector<TPar
     return true;
 }
 
-double TMathParser::CallOther(const TProgramStep& Step, double LValue, double RValue) {
+double TMathParser::CallOther(const ProgramStep& Step, double LValue, double RValue) {
     const TParameters& parameters = ListOf(Step, FProgram.Lists);
-    if (Step.Target == TCallTarget::Library) {
+    if (Step.Target == CallTarget::Library) {
         if (Step.CheckAtCall) {
             CheckParameters(parameters, Step.Library->ParameterCount, Step.Library->Relationship);
         }

@@ -7,17 +7,17 @@
 
 namespace flowsizer {
 
-class TNestingGuard {
+class NestingGuard {
 public:
-    TNestingGuard(int& depth, int limit, const char* message) : depth_(depth) {
+    NestingGuard(int& depth, int limit, const char* message) : depth_(depth) {
         if (depth_ >= limit) {
             RaiseParseError(message);
         }
         ++depth_;
     }
-    ~TNestingGuard() { --depth_; }
-    TNestingGuard(const TNestingGuard&) = delete;
-    TNestingGuard& operator=(const TNestingGuard&) = delete;
+    ~NestingGuard() { --depth_; }
+    NestingGuard(const NestingGuard&) = delete;
+    NestingGuard& operator=(const NestingGuard&) = delete;
 
 private:
     int& depth_;

@@ -7,7 +7,7 @@ void RaiseParseError(const std::string& Msg) {
     throw EParseError(Msg);
 }
 
-void RaiseParseErrorFmt(std::string_view Msg, std::initializer_list<TFormatArg> Args) {
+void RaiseParseErrorFmt(std::string_view Msg, std::initializer_list<FormatArg> Args) {
     std::string text;
     auto arg = Args.begin();
     for (std::size_t i = 0; i < Msg.size(); ++i) {

@@ -17,12 +17,12 @@ public:
 };
 
 // One argument of RaiseParseErrorFmt: a text for "%s" or an integer for "%d".
-class TFormatArg {
+class FormatArg {
 public:
-    TFormatArg(std::string_view text) : text_(text) {}
-    TFormatArg(const std::string& text) : text_(text) {}
-    TFormatArg(std::int64_t number) : text_(std::to_string(number)) {}
-    TFormatArg(std::int32_t number) : text_(std::to_string(number)) {}
+    FormatArg(std::string_view text) : text_(text) {}
+    FormatArg(const std::string& text) : text_(text) {}
+    FormatArg(std::int64_t number) : text_(std::to_string(number)) {}
+    FormatArg(std::int32_t number) : text_(std::to_string(number)) {}
     const std::string& Text() const { return text_; }
 
 private:
@@ -31,6 +31,6 @@ private:
 
 [[noreturn]] void RaiseParseError(const std::string& Msg);
 // Fills the placeholders "%s" and "%d" of Msg from Args in order.
-[[noreturn]] void RaiseParseErrorFmt(std::string_view Msg, std::initializer_list<TFormatArg> Args);
+[[noreturn]] void RaiseParseErrorFmt(std::string_view Msg, std::initializer_list<FormatArg> Args);
 
 } // namespace flowsizer

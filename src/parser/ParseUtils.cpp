@@ -121,7 +121,7 @@ SplitText(std::string_view S, std::span<const std::string_view> Delimiters, bool
 // One pass from left to right: the text before a pair holds no bracket of this kind (a closing
 // one would have raised), so after a replacement the scan goes on behind it instead of
 // starting again at the first character.
-void ProcessBrackets(std::string& S, TBracket Bracket, const TBracketCallback& Callback) {
+void ProcessBrackets(std::string& S, TBracket Bracket, const BracketCallback& Callback) {
     if (!Callback || S.find_first_of(std::string_view(Bracket.data(), Bracket.size())) == S.npos) {
         return;
     }

@@ -78,13 +78,13 @@ SplitText(std::string_view S, std::span<const std::string_view> Delimiters, bool
 
 // Returns the text that replaces a bracket pair; OpenPos and ClosePos are the 1-based
 // positions of the pair in the text as it stands with the earlier pairs replaced.
-using TBracketCallback =
+using BracketCallback =
     std::function<std::string(std::string_view Inner, std::int32_t OpenPos, std::int32_t ClosePos)>;
 
 // Replaces the outermost bracket pairs of S from left to right by what Callback returns for
 // them. Unbalanced brackets raise "Bracket character expected", S then holding the pairs
 // replaced so far. Nothing happens when Callback is empty.
-void ProcessBrackets(std::string& S, TBracket Bracket, const TBracketCallback& Callback);
+void ProcessBrackets(std::string& S, TBracket Bracket, const BracketCallback& Callback);
 
 // 1 x 2 x ... x N in signed 64-bit arithmetic, 1 when N <= 0; overflow raises EIntOverflow.
 std::int64_t Factorial(std::int16_t N);

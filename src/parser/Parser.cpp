@@ -66,63 +66,63 @@ TParser::TParser() {
 void TParser::DefaultFunction(std::int32_t Index, double& Value, double LValue, double RValue,
                               const TParameters&, bool& Done) {
     switch (OperatorOf(Index)) {
-    case TOperator::Multiply:
+    case Operator::Multiply:
         Value = LValue * RValue;
         break;
-    case TOperator::Divide:
+    case Operator::Divide:
         Value = LValue / RValue;
         break;
-    case TOperator::Not:
+    case Operator::Not:
         Value = static_cast<double>(~RoundToInt64(RValue));
         break;
-    case TOperator::And:
+    case Operator::And:
         Value = static_cast<double>(RoundToInt64(LValue) & RoundToInt64(RValue));
         break;
-    case TOperator::Or:
+    case Operator::Or:
         Value = static_cast<double>(RoundToInt64(LValue) | RoundToInt64(RValue));
         break;
-    case TOperator::Xor:
+    case Operator::Xor:
         Value = static_cast<double>(RoundToInt64(LValue) ^ RoundToInt64(RValue));
         break;
-    case TOperator::Shl:
+    case Operator::Shl:
         Value = ShiftLeft(LValue, RValue);
         break;
-    case TOperator::Shr:
+    case Operator::Shr:
         Value = ShiftRight(LValue, RValue);
         break;
-    case TOperator::None:
+    case Operator::None:
         return;
     }
     Done = true;
 }
 
 // When index variables share a position, the first of them in this order decides.
-TParser::TOperator TParser::OperatorOf(std::int32_t Index) const {
+TParser::Operator TParser::OperatorOf(std::int32_t Index) const {
     if (Index == FMultiplyIndex) {
-        return TOperator::Multiply;
+        return Operator::Multiply;
     }
     if (Index == FDivideIndex) {
-        return TOperator::Divide;
+        return Operator::Divide;
     }
     if (Index == FNotIndex) {
-        return TOperator::Not;
+        return Operator::Not;
     }
     if (Index == FAndIndex) {
-        return TOperator::And;
+        return Operator::And;
     }
     if (Index == FOrIndex) {
-        return TOperator::Or;
+        return Operator::Or;
     }
     if (Index == FXorIndex) {
-        return TOperator::Xor;
+        return Operator::Xor;
     }
     if (Index == FShlIndex) {
-        return TOperator::Shl;
+        return Operator::Shl;
     }
     if (Index == FShrIndex) {
-        return TOperator::Shr;
+        return Operator::Shr;
     }
-    return TOperator::None;
+    return Operator::None;
 }
 
 } // namespace flowsizer

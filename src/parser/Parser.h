@@ -40,7 +40,7 @@ struct TExecuteData {
 // Where CanFoldFunction stopped: the last function item that it passed, and the operand of
 // that call: the optimised copy of a parameter list or of a bracket, and where its item ends
 // in the input script.
-struct TFoldOperand {
+struct FoldOperand {
     std::int32_t Function = 0;
     TByteDynArray Sub;
     bool ParameterList = false;
@@ -88,7 +88,7 @@ public:
 
 protected:
     // Whether DefaultFunction computes one of the eight operators for Index.
-    bool IsOperator(std::int32_t Index) const { return OperatorOf(Index) != TOperator::None; }
+    bool IsOperator(std::int32_t Index) const { return OperatorOf(Index) != Operator::None; }
 
     // Compiles Text as an expression, or as a parameter list when ParameterList is set.
     virtual void CompileText(std::string_view Text, TByteDynArray& Script, bool ParameterList,
@@ -99,72 +99,72 @@ protected:
     // Strips a leading typecast name from Text; its position, or that of "byte" when none.
     virtual std::int32_t ReadTypePrefix(std::string_view& Text) const;
 
-    virtual void OptimizeExpression(const TScriptView& Script, TByteDynArray& Optimal);
-    virtual void OptimizeExpressionItem(const TScriptView& Script, std::size_t& Position,
-                                        const TTermView& Term, TOptimizeScriptData& Data);
-    virtual void OptimizeParameterItem(const TScriptView& Script, std::size_t& Position,
-                                       const TTermView& Term, TOptimizeParametersData& Data);
+    virtual void OptimizeExpression(const ScriptView& Script, TByteDynArray& Optimal);
+    virtual void OptimizeExpressionItem(const ScriptView& Script, std::size_t& Position,
+                                        const TermView& Term, TOptimizeScriptData& Data);
+    virtual void OptimizeParameterItem(const ScriptView& Script, std::size_t& Position,
+                                       const TermView& Term, TOptimizeParametersData& Data);
     // True when every parameter became a constant.
-    virtual bool OptimizeParameters(const TScriptView& List, TByteDynArray& Optimal);
+    virtual bool OptimizeParameters(const ScriptView& List, TByteDynArray& Optimal);
     // Whether the function item at Position can be replaced by its value; moves Position past
     // what can be folded.
-    virtual bool CanFoldFunction(const TScriptView& Script, std::size_t& Position, bool HasLValue,
-                                 TFoldOperand& Operand);
+    virtual bool CanFoldFunction(const ScriptView& Script, std::size_t& Position, bool HasLValue,
+                                 FoldOperand& Operand);
 
-    virtual void ExecuteNestedScripts(const TScriptView& Script);
-    virtual void ExecuteItem(const TScriptView& Script, std::size_t& Position,
-                             const TTermView& Term, TExecuteData& Data);
+    virtual void ExecuteNestedScripts(const ScriptView& Script);
+    virtual void ExecuteItem(const ScriptView& Script, std::size_t& Position, const TermView& Term,
+                             TExecuteData& Data);
     // Evaluates the function item at Position with its operand or parameter list.
-    virtual double EvaluateFunction(const TScriptView& Script, std::size_t& Position,
+    virtual double EvaluateFunction(const ScriptView& Script, std::size_t& Position,
                                     std::int32_t TypeIndex, double LValue);
-    virtual bool ReadFunctionItem(const TScriptView& Script, std::size_t& Position,
+    virtual bool ReadFunctionItem(const ScriptView& Script, std::size_t& Position,
                                   std::int32_t& Index) const;
-    virtual void ReadParameters(const TScriptView& Script, std::size_t& Position,
+    virtual void ReadParameters(const ScriptView& Script, std::size_t& Position,
                                 TParameters& Parameters);
     // The host's handler, then DefaultFunction; "Unknown function: %d" when neither computes.
     double CallFunction(std::int32_t Index, std::int32_t TypeIndex, double LValue, double RValue,
                         const TParameters& Parameters);
 
 private:
-    enum class TOperator : std::uint8_t { None, Multiply, Divide, Not, And, Or, Xor, Shl, Shr };
+    enum class Operator : std::uint8_t { None, Multiply, Divide, Not, And, Or, Xor, Shl, Shr };
 
-    struct TTermsBuilder {
+    struct TermsBuilder {
         TByteDynArray Terms;
         std::vector<std::size_t> NestedItems;
     };
 
     void CompileTerm(std::string_view Part, bool ParameterList, TScripts& Scripts,
-                     TTermsBuilder& Out);
+                     TermsBuilder& Out);
     void CompileToken(std::string_view Token, TSequenceState& State, TScripts& Scripts,
-                      TTermsBuilder& Out);
-    const TFunctionNameIndex& NameIndex();
+                      TermsBuilder& Out);
+    const FunctionNameIndex& NameIndex();
 
     // Copies the function items from Start to Position that stay in the script, and the
     // operand at which CanFoldFunction stopped; true when the last of them still takes the
     // operand that follows.
-    bool KeepCall(const TScriptView& Script, std::size_t Start, std::size_t& Position,
-                  const TFoldOperand& Operand, TByteDynArray& Out);
+    bool KeepCall(const ScriptView& Script, std::size_t Start, std::size_t& Position,
+                  const FoldOperand& Operand, TByteDynArray& Out);
     // Writes the operand at Position of a call that stays, folded where it can be.
-    void WriteOperand(const TScriptView& Script, std::size_t& Position, const TTermView& Term,
+    void WriteOperand(const ScriptView& Script, std::size_t& Position, const TermView& Term,
                       TByteDynArray& Out);
-    void OptimizeTextItem(const TItemView& Text, const TTermView& Term, TOptimizeScriptData& Data);
+    void OptimizeTextItem(const ItemView& Text, const TermView& Term, TOptimizeScriptData& Data);
     // The value of the call at Position when it folds, with the pending constant Pending as
     // its value before; otherwise nothing, and Pending and what stays of the call are written
     // to Out.
-    std::optional<double> OptimizeCall(const TScriptView& Script, std::size_t& Position,
-                                       const TTermView& Term, TNumber& Pending, TByteDynArray& Out);
+    std::optional<double> OptimizeCall(const ScriptView& Script, std::size_t& Position,
+                                       const TermView& Term, TNumber& Pending, TByteDynArray& Out);
     // Optimises the script of the bracket Bracket into Sub; its value when Sub is a constant.
-    std::optional<double> OptimizeBracket(const TItemView& Bracket, TByteDynArray& Sub);
+    std::optional<double> OptimizeBracket(const ItemView& Bracket, TByteDynArray& Sub);
 
     // Which of the eight operators DefaultFunction computes for the function at Index.
-    TOperator OperatorOf(std::int32_t Index) const;
+    Operator OperatorOf(std::int32_t Index) const;
 
     const TFunction& FunctionAt(std::int32_t Index) const;
     // Reads the parameter list that follows the function item of Index and calls it.
-    double CallWithParameters(const TScriptView& Script, std::size_t& Position, std::int32_t Index,
+    double CallWithParameters(const ScriptView& Script, std::size_t& Position, std::int32_t Index,
                               std::int32_t TypeIndex, double LValue);
     // The value of the item after a function that takes one: a number or a bracket.
-    static double RightOperand(const TItemView& Operand);
+    static double RightOperand(const ItemView& Operand);
 
     std::int32_t FIntegerIndex = -1;
     std::int32_t FWordIndex = -1;
@@ -185,7 +185,7 @@ private:
     std::int32_t FInt64Index = -1;
     std::int32_t FAndIndex = -1;
 
-    TFunctionNameIndex FNameIndex;
+    FunctionNameIndex FNameIndex;
     std::uint64_t FNameIndexVersion = 0;
     // Functions of prefix chains («sin cos 1») waiting for their operand, of all nested calls.
     std::vector<std::int32_t> FCallChain;

@@ -57,7 +57,7 @@ void TParser::StringToScript(std::string_view Text, TByteDynArray& Script) {
 void TParser::CompileText(std::string_view Text, TByteDynArray& Script, bool ParameterList,
                           TScripts& Scripts) {
     Script.assign(kScriptHeaderSize, 0);
-    const TNestingGuard nesting(FDepth, kMaxCompileDepth, "Brackets nested too deeply");
+    const NestingGuard nesting(FDepth, kMaxCompileDepth, "Brackets nested too deeply");
     std::string text(Text);
     ProcessBrackets(text, Bracket(), [&](std::string_view inner, std::int32_t, std::int32_t) {
         return CompileBracket(inner, {&Scripts, false});
@@ -67,7 +67,7 @@ void TParser::CompileText(std::string_view Text, TByteDynArray& Script, bool Par
                         return CompileBracket(inner, {&Scripts, true});
                     });
     const auto& separators = ParameterList ? ParameterSeparators : TermSeparators;
-    TTermsBuilder out;
+    TermsBuilder out;
     // Room for one number item per character saves most of the growing.
     out.Terms.reserve(kNumberItemSize * text.size());
     for (const std::string_view part : SplitText(text, separators, true)) {
@@ -85,7 +85,7 @@ std::string TParser::CompileBracket(std::string_view Inner, const TCompileData& 
 }
 
 void TParser::CompileTerm(std::string_view Part, bool ParameterList, TScripts& Scripts,
-                          TTermsBuilder& Out) {
+                          TermsBuilder& Out) {
     const std::size_t termStart = Out.Terms.size();
     Out.Terms.resize(termStart + kTermHeaderSize);
     if (ParameterList) {
@@ -117,7 +117,7 @@ void TParser::CompileTerm(std::string_view Part, bool ParameterList, TScripts& S
 }
 
 void TParser::CompileToken(std::string_view Token, TSequenceState& State, TScripts& Scripts,
-                           TTermsBuilder& Out) {
+                           TermsBuilder& Out) {
     std::string_view rest = Token;
     const std::int32_t function = FindFunctionPrefix(NameIndex(), rest);
     if (function >= 0 && function == FBracesIndex) {
@@ -157,9 +157,9 @@ std::int32_t TParser::ReadTypePrefix(std::string_view& Text) const {
     return FByteIndex;
 }
 
-const TFunctionNameIndex& TParser::NameIndex() {
+const FunctionNameIndex& TParser::NameIndex() {
     if (FNameIndexVersion != FunctionsVersion()) {
-        FNameIndex = TFunctionNameIndex(Functions());
+        FNameIndex = FunctionNameIndex(Functions());
         FNameIndexVersion = FunctionsVersion();
     }
     return FNameIndex;

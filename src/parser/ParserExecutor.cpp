@@ -13,12 +13,12 @@ const TParameters kNoParameters;
 
 // Puts the chain of waiting prefix functions back to where a call found it, also when the
 // call fails.
-class TChainMark {
+class ChainMark {
 public:
-    explicit TChainMark(std::vector<std::int32_t>& chain) : chain_(chain), size_(chain.size()) {}
-    ~TChainMark() { chain_.resize(size_); }
-    TChainMark(const TChainMark&) = delete;
-    TChainMark& operator=(const TChainMark&) = delete;
+    explicit ChainMark(std::vector<std::int32_t>& chain) : chain_(chain), size_(chain.size()) {}
+    ~ChainMark() { chain_.resize(size_); }
+    ChainMark(const ChainMark&) = delete;
+    ChainMark& operator=(const ChainMark&) = delete;
     std::size_t Size() const { return size_; }
 
 private:
@@ -29,18 +29,18 @@ private:
 // Lends the parameter list of one call in progress. The lists are kept, so that calls with
 // parameters stop allocating once the evaluator has run for a while; each is held on its own,
 // so a list in use stays in place when a nested call adds another.
-class TParameterLease {
+class ParameterLease {
 public:
-    TParameterLease(std::vector<std::unique_ptr<TParameters>>& lists, std::size_t& inUse)
+    ParameterLease(std::vector<std::unique_ptr<TParameters>>& lists, std::size_t& inUse)
         : inUse_(inUse) {
         if (lists.size() == inUse) {
             lists.push_back(std::make_unique<TParameters>());
         }
         list_ = lists[inUse++].get();
     }
-    ~TParameterLease() { --inUse_; }
-    TParameterLease(const TParameterLease&) = delete;
-    TParameterLease& operator=(const TParameterLease&) = delete;
+    ~ParameterLease() { --inUse_; }
+    ParameterLease(const ParameterLease&) = delete;
+    ParameterLease& operator=(const ParameterLease&) = delete;
     TParameters& List() { return *list_; }
 
 private:
@@ -55,26 +55,26 @@ double TParser::ExecuteScript(TByteDynArray& Script) {
 }
 
 double TParser::ExecuteScript(std::span<std::uint8_t> Script) {
-    const TNestingGuard nesting(FDepth, kMaxScriptDepth, "Invalid script");
-    const TScriptView script = ViewScript(Script);
+    const NestingGuard nesting(FDepth, kMaxScriptDepth, "Invalid script");
+    const ScriptView script = ViewScript(Script);
     ExecuteNestedScripts(script);
     TExecuteData data;
-    WalkScript(script, [&](std::size_t& position, const TTermView& term) {
+    WalkScript(script, [&](std::size_t& position, const TermView& term) {
         ExecuteItem(script, position, term, data);
     });
     return data.Total;
 }
 
-void TParser::ExecuteNestedScripts(const TScriptView& Script) {
+void TParser::ExecuteNestedScripts(const ScriptView& Script) {
     for (std::size_t entry = 0; entry < Script.NestedCount; ++entry) {
-        const TScriptView nested = ViewNestedScript(Script, entry);
+        const ScriptView nested = ViewNestedScript(Script, entry);
         StoreCachedValue(nested, ExecuteScript(nested.Bytes));
     }
 }
 
-void TParser::ExecuteItem(const TScriptView& Script, std::size_t& Position, const TTermView& Term,
+void TParser::ExecuteItem(const ScriptView& Script, std::size_t& Position, const TermView& Term,
                           TExecuteData& Data) {
-    const TItemView item = ReadItem(Script.Bytes, Position);
+    const ItemView item = ReadItem(Script.Bytes, Position);
     switch (item.Code) {
     case icNumber:
         Data.Current = item.Number;
@@ -100,9 +100,9 @@ void TParser::ExecuteItem(const TScriptView& Script, std::size_t& Position, cons
 // A prefix function whose operand is again a function («sin cos 1») takes that function's
 // value. The chain is collected first and evaluated from its innermost call outwards, so a
 // long chain needs no deep recursion.
-double TParser::EvaluateFunction(const TScriptView& Script, std::size_t& Position,
+double TParser::EvaluateFunction(const ScriptView& Script, std::size_t& Position,
                                  std::int32_t TypeIndex, double LValue) {
-    const TChainMark chain(FCallChain);
+    const ChainMark chain(FCallChain);
     double value;
     for (;;) {
         std::int32_t index;
@@ -118,7 +118,7 @@ double TParser::EvaluateFunction(const TScriptView& Script, std::size_t& Positio
             value = CallFunction(index, TypeIndex, LValue, 0, kNoParameters);
             break;
         }
-        const TItemView operand = ReadItem(Script.Bytes, Position);
+        const ItemView operand = ReadItem(Script.Bytes, Position);
         if (operand.Code != icFunction) {
             Position = operand.End;
             value = CallFunction(index, TypeIndex, LValue, RightOperand(operand), kNoParameters);
@@ -134,15 +134,15 @@ double TParser::EvaluateFunction(const TScriptView& Script, std::size_t& Positio
     return value;
 }
 
-double TParser::CallWithParameters(const TScriptView& Script, std::size_t& Position,
+double TParser::CallWithParameters(const ScriptView& Script, std::size_t& Position,
                                    std::int32_t Index, std::int32_t TypeIndex, double LValue) {
     Position = ParameterListAt(Script.Bytes, Position);
-    TParameterLease lease(FParameterLists, FParameterListsInUse);
+    ParameterLease lease(FParameterLists, FParameterListsInUse);
     ReadParameters(Script, Position, lease.List());
     return CallFunction(Index, TypeIndex, LValue, 0, lease.List());
 }
 
-double TParser::RightOperand(const TItemView& Operand) {
+double TParser::RightOperand(const ItemView& Operand) {
     if (Operand.Code == icNumber) {
         return Operand.Number;
     }
@@ -176,9 +176,9 @@ const TFunction& TParser::FunctionAt(std::int32_t Index) const {
     return Functions()[static_cast<std::size_t>(Index)];
 }
 
-bool TParser::ReadFunctionItem(const TScriptView& Script, std::size_t& Position,
+bool TParser::ReadFunctionItem(const ScriptView& Script, std::size_t& Position,
                                std::int32_t& Index) const {
-    const TItemView item = ReadItem(Script.Bytes, Position);
+    const ItemView item = ReadItem(Script.Bytes, Position);
     if (item.Code != icFunction) {
         return false;
     }
@@ -187,15 +187,15 @@ bool TParser::ReadFunctionItem(const TScriptView& Script, std::size_t& Position,
     return true;
 }
 
-void TParser::ReadParameters(const TScriptView& Script, std::size_t& Position,
+void TParser::ReadParameters(const ScriptView& Script, std::size_t& Position,
                              TParameters& Parameters) {
-    const TNestingGuard nesting(FDepth, kMaxScriptDepth, "Invalid script");
+    const NestingGuard nesting(FDepth, kMaxScriptDepth, "Invalid script");
     Parameters.clear();
-    const TScriptView list = ViewScript(Script.Bytes, Position);
+    const ScriptView list = ViewScript(Script.Bytes, Position);
     ExecuteNestedScripts(list);
-    WalkScript(list, [&](std::size_t& position, const TTermView& term) {
+    WalkScript(list, [&](std::size_t& position, const TermView& term) {
         const std::int32_t typeIndex = term.TypeIndex;
-        const TItemView item = ReadItem(list.Bytes, position);
+        const ItemView item = ReadItem(list.Bytes, position);
         switch (item.Code) {
         case icNumber:
             AddParameter(Parameters, typeIndex, item.Number);

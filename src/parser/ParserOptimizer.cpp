@@ -9,7 +9,7 @@ namespace {
 
 // The result term for the item at Position: a new one for the first item of an input term,
 // otherwise the last one. It takes the input term's sign and type.
-TByteDynArray& ResultTerm(TScripts& items, std::size_t position, const TTermView& term) {
+TByteDynArray& ResultTerm(TScripts& items, std::size_t position, const TermView& term) {
     if (items.empty() || term.First(position)) {
         items.emplace_back(kTermHeaderSize, 0);
     }
@@ -26,7 +26,7 @@ void FlushNumber(TByteDynArray& out, TNumber& number) {
     }
 }
 
-void WriteFoldOperand(TByteDynArray& out, const TFoldOperand& operand) {
+void WriteFoldOperand(TByteDynArray& out, const FoldOperand& operand) {
     if (operand.ParameterList) {
         WriteParameterItem(out, operand.Sub);
     } else {
@@ -65,20 +65,20 @@ bool TParser::OptimalScript(std::span<const std::uint8_t> Script) const {
            ReadInt32(Script, kNestedCountOffset) == 0 && ReadInt32(Script, kOnlyItem) == icNumber;
 }
 
-void TParser::OptimizeExpression(const TScriptView& Script, TByteDynArray& Optimal) {
-    const TNestingGuard nesting(FDepth, kMaxScriptDepth, "Invalid script");
+void TParser::OptimizeExpression(const ScriptView& Script, TByteDynArray& Optimal) {
+    const NestingGuard nesting(FDepth, kMaxScriptDepth, "Invalid script");
     TOptimizeScriptData data;
-    WalkScript(Script, [&](std::size_t& position, const TTermView& term) {
+    WalkScript(Script, [&](std::size_t& position, const TermView& term) {
         OptimizeExpressionItem(Script, position, term, data);
     });
     Optimal = JoinScripts(data.OptimalItems, FDoubleIndex, true);
 }
 
-void TParser::OptimizeExpressionItem(const TScriptView& Script, std::size_t& Position,
-                                     const TTermView& Term, TOptimizeScriptData& Data) {
+void TParser::OptimizeExpressionItem(const ScriptView& Script, std::size_t& Position,
+                                     const TermView& Term, TOptimizeScriptData& Data) {
     TByteDynArray& out = ResultTerm(Data.OptimalItems, Position, Term);
     TNumber& number = Data.Number;
-    const TItemView item = ReadItem(Script.Bytes, Position);
+    const ItemView item = ReadItem(Script.Bytes, Position);
     switch (item.Code) {
     case icNumber:
         number = {true, item.Number};
@@ -117,7 +117,7 @@ void TParser::OptimizeExpressionItem(const TScriptView& Script, std::size_t& Pos
 // adds the running value that the previous term left behind. That value is known when the
 // previous result term is a constant (or when there is none: then it is 0), and the text is
 // kept only when it is not, so that the term still follows the same term when it runs.
-void TParser::OptimizeTextItem(const TItemView& Text, const TTermView& Term,
+void TParser::OptimizeTextItem(const ItemView& Text, const TermView& Term,
                                TOptimizeScriptData& Data) {
     TScripts& items = Data.OptimalItems;
     const bool wholeTerm =
@@ -134,11 +134,11 @@ void TParser::OptimizeTextItem(const TItemView& Text, const TTermView& Term,
     }
 }
 
-std::optional<double> TParser::OptimizeCall(const TScriptView& Script, std::size_t& Position,
-                                            const TTermView& Term, TNumber& Pending,
+std::optional<double> TParser::OptimizeCall(const ScriptView& Script, std::size_t& Position,
+                                            const TermView& Term, TNumber& Pending,
                                             TByteDynArray& Out) {
     const std::size_t start = Position;
-    TFoldOperand operand;
+    FoldOperand operand;
     if (CanFoldFunction(Script, Position, Pending.Valid, operand)) {
         std::size_t call = start;
         return EvaluateFunction(Script, call, Term.TypeIndex, Pending.Value);
@@ -150,7 +150,7 @@ std::optional<double> TParser::OptimizeCall(const TScriptView& Script, std::size
     return std::nullopt;
 }
 
-std::optional<double> TParser::OptimizeBracket(const TItemView& Bracket, TByteDynArray& Sub) {
+std::optional<double> TParser::OptimizeBracket(const ItemView& Bracket, TByteDynArray& Sub) {
     OptimizeExpression(Bracket.Nested, Sub);
     if (!OptimalScript(Sub)) {
         return std::nullopt;
@@ -158,8 +158,8 @@ std::optional<double> TParser::OptimizeBracket(const TItemView& Bracket, TByteDy
     return ExecuteScript(Sub);
 }
 
-bool TParser::CanFoldFunction(const TScriptView& Script, std::size_t& Position, bool HasLValue,
-                              TFoldOperand& Operand) {
+bool TParser::CanFoldFunction(const ScriptView& Script, std::size_t& Position, bool HasLValue,
+                              FoldOperand& Operand) {
     // A prefix function whose operand is again a function can be folded only with it, so
     // the chain «sin cos 1» is followed to its end.
     for (;;) {
@@ -168,7 +168,7 @@ bool TParser::CanFoldFunction(const TScriptView& Script, std::size_t& Position, 
         }
         const TFunction function = FunctionAt(Operand.Function);
         if (function.ParameterCount > 0) {
-            const TItemView list = ReadItem(Script.Bytes, Position);
+            const ItemView list = ReadItem(Script.Bytes, Position);
             if (list.Code != icParameters) {
                 RaiseInvalidScript();
             }
@@ -188,7 +188,7 @@ bool TParser::CanFoldFunction(const TScriptView& Script, std::size_t& Position, 
         if (!function.RequireValue2) {
             return true;
         }
-        const TItemView operand = ReadItem(Script.Bytes, Position);
+        const ItemView operand = ReadItem(Script.Bytes, Position);
         switch (operand.Code) {
         case icNumber:
             Position = operand.End;
@@ -216,8 +216,8 @@ bool TParser::CanFoldFunction(const TScriptView& Script, std::size_t& Position, 
     }
 }
 
-bool TParser::KeepCall(const TScriptView& Script, std::size_t Start, std::size_t& Position,
-                       const TFoldOperand& Operand, TByteDynArray& Out) {
+bool TParser::KeepCall(const ScriptView& Script, std::size_t Start, std::size_t& Position,
+                       const FoldOperand& Operand, TByteDynArray& Out) {
     AppendBytes(Out, Script.Bytes.subspan(Start, Position - Start));
     if (!Operand.Sub.empty()) {
         WriteFoldOperand(Out, Operand);
@@ -230,10 +230,10 @@ bool TParser::KeepCall(const TScriptView& Script, std::size_t Start, std::size_t
 
 // The operand is a value of its own: it is written at once, so that no function after the
 // call takes it for the value before itself («random 5 div 2 div 2» keeps every item).
-void TParser::WriteOperand(const TScriptView& Script, std::size_t& Position, const TTermView& Term,
+void TParser::WriteOperand(const ScriptView& Script, std::size_t& Position, const TermView& Term,
                            TByteDynArray& Out) {
     for (;;) {
-        const TItemView operand = ReadItem(Script.Bytes, Position);
+        const ItemView operand = ReadItem(Script.Bytes, Position);
         switch (operand.Code) {
         case icNumber:
             WriteNumberItem(Out, operand.Number);
@@ -251,7 +251,7 @@ void TParser::WriteOperand(const TScriptView& Script, std::size_t& Position, con
         }
         case icFunction: {
             const std::size_t start = Position;
-            TFoldOperand call;
+            FoldOperand call;
             if (CanFoldFunction(Script, Position, false, call)) {
                 std::size_t first = start;
                 WriteNumberItem(Out, EvaluateFunction(Script, first, Term.TypeIndex, 0));
@@ -269,20 +269,20 @@ void TParser::WriteOperand(const TScriptView& Script, std::size_t& Position, con
     }
 }
 
-bool TParser::OptimizeParameters(const TScriptView& List, TByteDynArray& Optimal) {
-    const TNestingGuard nesting(FDepth, kMaxScriptDepth, "Invalid script");
+bool TParser::OptimizeParameters(const ScriptView& List, TByteDynArray& Optimal) {
+    const NestingGuard nesting(FDepth, kMaxScriptDepth, "Invalid script");
     TOptimizeParametersData data;
-    WalkScript(List, [&](std::size_t& position, const TTermView& term) {
+    WalkScript(List, [&](std::size_t& position, const TermView& term) {
         OptimizeParameterItem(List, position, term, data);
     });
     Optimal = JoinScripts(data.OptimalItems, FDoubleIndex, false);
     return data.Optimal;
 }
 
-void TParser::OptimizeParameterItem(const TScriptView& Script, std::size_t& Position,
-                                    const TTermView& Term, TOptimizeParametersData& Data) {
+void TParser::OptimizeParameterItem(const ScriptView& Script, std::size_t& Position,
+                                    const TermView& Term, TOptimizeParametersData& Data) {
     TByteDynArray& out = ResultTerm(Data.OptimalItems, Position, Term);
-    const TItemView item = ReadItem(Script.Bytes, Position);
+    const ItemView item = ReadItem(Script.Bytes, Position);
     switch (item.Code) {
     case icNumber:
         WriteNumberItem(out, item.Number);

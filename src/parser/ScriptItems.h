@@ -14,7 +14,7 @@
 namespace flowsizer {
 
 // A script whose header has been checked against the bytes that hold it.
-struct TScriptView {
+struct ScriptView {
     std::span<std::uint8_t>
         Bytes; // exactly the script's Size bytes; the header alone when Size is 0
     std::size_t NestedCount = 0;
@@ -25,7 +25,7 @@ struct TScriptView {
 
 // The script whose header starts at Offset of Bytes. Raises "Invalid script" unless the
 // header, its table and its Size fit, or the script is an unfinished one (Size 0, no table).
-inline TScriptView ViewScript(std::span<std::uint8_t> Bytes, std::size_t Offset = 0) {
+inline ScriptView ViewScript(std::span<std::uint8_t> Bytes, std::size_t Offset = 0) {
     const std::uint8_t* header = CheckedAt(Bytes, Offset, kScriptHeaderSize);
     const std::span<std::uint8_t> bytes = Bytes.subspan(Offset);
     const std::int32_t size = LoadInt32(header + kScriptSizeOffset);
@@ -36,8 +36,7 @@ inline TScriptView ViewScript(std::span<std::uint8_t> Bytes, std::size_t Offset 
     if (size < 0 || nestedCount < 0) {
         RaiseInvalidScript();
     }
-    TScriptView script{bytes, static_cast<std::size_t>(nestedCount),
-                       static_cast<std::size_t>(size)};
+    ScriptView script{bytes, static_cast<std::size_t>(nestedCount), static_cast<std::size_t>(size)};
     if (script.Size < script.TermsStart() || script.Size > bytes.size()) {
         RaiseInvalidScript();
     }
@@ -46,7 +45,7 @@ inline TScriptView ViewScript(std::span<std::uint8_t> Bytes, std::size_t Offset 
 }
 
 // The script that the NestedOffsets entry Entry of Script points at.
-inline TScriptView ViewNestedScript(const TScriptView& Script, std::size_t Entry) {
+inline ScriptView ViewNestedScript(const ScriptView& Script, std::size_t Entry) {
     const std::int32_t offset = ReadInt32(Script.Bytes, kScriptHeaderSize + 4 * Entry);
     // A nested script lies behind the table, so every level is smaller than the one above.
     if (offset < 0 || static_cast<std::size_t>(offset) < Script.TermsStart()) {
@@ -56,16 +55,16 @@ inline TScriptView ViewNestedScript(const TScriptView& Script, std::size_t Entry
 }
 
 // Every view holds at least a header, so the CachedValue is always within its bytes.
-inline double CachedValue(const TScriptView& Script) {
+inline double CachedValue(const ScriptView& Script) {
     return LoadFloat64(Script.Bytes.data() + kCachedValueOffset);
 }
 
-inline void StoreCachedValue(const TScriptView& Script, double Value) {
+inline void StoreCachedValue(const ScriptView& Script, double Value) {
     std::memcpy(Script.Bytes.data() + kCachedValueOffset, &Value, sizeof Value);
 }
 
 // The header of a term, read once when the walk reaches it.
-struct TTermView {
+struct TermView {
     std::size_t Offset = 0;
     std::int64_t Size = 0;
     bool Negative = false; // every value but 0 counts as -1
@@ -80,7 +79,7 @@ struct TTermView {
 };
 
 // The term whose header starts at Offset of Script.
-inline TTermView ViewTerm(const TScriptView& Script, std::size_t Offset) {
+inline TermView ViewTerm(const ScriptView& Script, std::size_t Offset) {
     const std::uint8_t* header = CheckedAt(Script.Bytes, Offset, kTermHeaderSize);
     return {Offset, LoadInt32(header), LoadInt32(header + kTermNegativeOffset) != 0,
             LoadInt32(header + kTermTypeIndexOffset)};
@@ -88,10 +87,10 @@ inline TTermView ViewTerm(const TScriptView& Script, std::size_t Offset) {
 
 // Calls Callback(Position, Term) for the items of every term of Script; the callback moves
 // Position past everything that it consumed.
-template <class Callback> void WalkScript(const TScriptView& Script, Callback&& callback) {
+template <class Callback> void WalkScript(const ScriptView& Script, Callback&& callback) {
     std::size_t position = Script.TermsStart();
     while (position < Script.Size) {
-        const TTermView term = ViewTerm(Script, position);
+        const TermView term = ViewTerm(Script, position);
         position += kTermHeaderSize;
         while (!term.Finished(position)) {
             callback(position, term);
@@ -101,14 +100,14 @@ template <class Callback> void WalkScript(const TScriptView& Script, Callback&& 
 
 // One item of a script, read and checked: the fields of its kind are set, the others keep
 // their defaults.
-struct TItemView {
+struct ItemView {
     TItemCode Code = icNumber;
     std::size_t Offset = 0;    // of its code, in the bytes it was read from
     std::size_t End = 0;       // the offset after the item
     double Number = 0;         // icNumber
     std::int32_t Function = 0; // icFunction: the position in the function table
     std::string_view Text;     // icText: its characters
-    TScriptView Nested;        // icExpression, icParameters: the script that it holds
+    ScriptView Nested;         // icExpression, icParameters: the script that it holds
 
     // Where Nested starts in the bytes it was read from.
     std::size_t NestedOffset() const { return Offset + kCodeSize; }
@@ -117,8 +116,8 @@ struct TItemView {
 // The item at Position of Bytes. Raises "Invalid script" for an unknown code and for an item
 // that does not fit in Bytes. A nested script that is unfinished (Size 0) ends its item right
 // after the code, as the executor has always skipped it.
-inline TItemView ReadItem(std::span<std::uint8_t> Bytes, std::size_t Position) {
-    TItemView item;
+inline ItemView ReadItem(std::span<std::uint8_t> Bytes, std::size_t Position) {
+    ItemView item;
     item.Offset = Position;
     const std::int32_t code = ReadInt32(Bytes, Position);
     const std::size_t body = Position + kCodeSize;
@@ -165,16 +164,16 @@ inline std::size_t ParameterListAt(std::span<std::uint8_t> Bytes, std::size_t Po
 }
 
 // The item at Position of Script; Position moves past it.
-inline TItemView TakeItem(const TScriptView& Script, std::size_t& Position) {
-    const TItemView item = ReadItem(Script.Bytes, Position);
+inline ItemView TakeItem(const ScriptView& Script, std::size_t& Position) {
+    const ItemView item = ReadItem(Script.Bytes, Position);
     Position = item.End;
     return item;
 }
 
 // Calls Callback(Term, Item) for every item of every term of Script, in order, for readers
 // that take one item at a time.
-template <class Callback> void ForEachItem(const TScriptView& Script, Callback&& callback) {
-    WalkScript(Script, [&](std::size_t& position, const TTermView& term) {
+template <class Callback> void ForEachItem(const ScriptView& Script, Callback&& callback) {
+    WalkScript(Script, [&](std::size_t& position, const TermView& term) {
         callback(term, TakeItem(Script, position));
     });
 }

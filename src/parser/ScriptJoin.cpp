@@ -21,7 +21,7 @@ void AppendTerm(std::span<const std::uint8_t> term, TByteDynArray& terms,
     AppendBytes(terms, term);
     std::size_t position = base + kTermHeaderSize;
     while (position < terms.size()) {
-        const TItemView item = ReadItem(terms, position);
+        const ItemView item = ReadItem(terms, position);
         if (item.Code == icExpression) {
             nestedItems.push_back(item.NestedOffset());
         }

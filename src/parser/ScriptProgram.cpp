@@ -12,27 +12,27 @@ namespace flowsizer {
 namespace {
 
 // A script that the steps cannot stand for although the executor may run it.
-struct TUntranslatable {};
+struct Untranslatable {};
 
 // The context of a call: in a term, or inside a parameter list («max[sin 1; 2]»), where a
 // function gets TypeIndex 0 and LValue 0.
-struct TCallContext {
+struct CallContext {
     std::int32_t TypeIndex = 0;
     bool LFromCurrent = false;
 };
 
-class TTranslator {
+class Translator {
 public:
-    TTranslator(std::span<std::uint8_t> Script, const TFunctions& Functions)
+    Translator(std::span<std::uint8_t> Script, const TFunctions& Functions)
         : first_(Script.data()), functions_(Functions) {}
 
     // Returns the number of the walk's first step.
-    std::size_t TranslateScript(const TScriptView& Script) {
-        const TNestingGuard nesting(depth_, kMaxScriptDepth, "Invalid script");
+    std::size_t TranslateScript(const ScriptView& Script) {
+        const NestingGuard nesting(depth_, kMaxScriptDepth, "Invalid script");
         TranslateNestedScripts(Script);
         const std::size_t walk = Program.Steps.size();
         std::vector<std::size_t> brackets;
-        WalkScript(Script, [&](std::size_t& position, const TTermView& term) {
+        WalkScript(Script, [&](std::size_t& position, const TermView& term) {
             TranslateItem(Script, position, term, brackets);
             if (term.Finished(position)) {
                 EndTerm(walk, term.Negative);
@@ -42,40 +42,40 @@ public:
         return walk;
     }
 
-    TScriptProgram Program;
+    ScriptProgram Program;
 
 private:
-    void Add(TStepCode Code) { Program.Steps.push_back({.Code = Code}); }
+    void Add(StepCode Code) { Program.Steps.push_back({.Code = Code}); }
 
     // The end of a term goes with the last step of the walk when that step sets Current: a
     // text item after it changes nothing.
     void EndTerm(std::size_t Walk, bool Negative) {
         if (Program.Steps.size() > Walk) {
-            TStepCode& last = Program.Steps.back().Code;
+            StepCode& last = Program.Steps.back().Code;
             switch (last) {
-            case TStepCode::Number:
-                last = Negative ? TStepCode::NumberSubtract : TStepCode::NumberAdd;
+            case StepCode::Number:
+                last = Negative ? StepCode::NumberSubtract : StepCode::NumberAdd;
                 return;
-            case TStepCode::Cached:
-                last = Negative ? TStepCode::CachedSubtract : TStepCode::CachedAdd;
+            case StepCode::Cached:
+                last = Negative ? StepCode::CachedSubtract : StepCode::CachedAdd;
                 return;
-            case TStepCode::CallCurrent:
-                last = Negative ? TStepCode::CallSubtract : TStepCode::CallAdd;
+            case StepCode::CallCurrent:
+                last = Negative ? StepCode::CallSubtract : StepCode::CallAdd;
                 return;
             default:
                 break;
             }
         }
-        Add(Negative ? TStepCode::SubtractCurrent : TStepCode::AddCurrent);
+        Add(Negative ? StepCode::SubtractCurrent : StepCode::AddCurrent);
     }
 
-    std::size_t OffsetOf(const TScriptView& Script, std::size_t Position = 0) const {
+    std::size_t OffsetOf(const ScriptView& Script, std::size_t Position = 0) const {
         return static_cast<std::size_t>(Script.Bytes.data() - first_) + Position;
     }
 
-    void TranslateNestedScripts(const TScriptView& Script) {
+    void TranslateNestedScripts(const ScriptView& Script) {
         for (std::size_t entry = 0; entry < Script.NestedCount; ++entry) {
-            const TScriptView nested = ViewNestedScript(Script, entry);
+            const ScriptView nested = ViewNestedScript(Script, entry);
             StoreTotal(TranslateScript(nested), OffsetOf(nested));
         }
     }
@@ -84,30 +84,30 @@ private:
     // a term.
     void StoreTotal(std::size_t Walk, std::size_t Offset) {
         if (Program.Steps.size() > Walk) {
-            TProgramStep& last = Program.Steps.back();
-            if (const std::optional<TStepCode> code = WithStore(last.Code)) {
+            ProgramStep& last = Program.Steps.back();
+            if (const std::optional<StepCode> code = WithStore(last.Code)) {
                 last.Code = *code;
                 last.StoreOffset = Offset;
                 return;
             }
         }
-        Program.Steps.push_back({.Code = TStepCode::Store, .StoreOffset = Offset});
+        Program.Steps.push_back({.Code = StepCode::Store, .StoreOffset = Offset});
     }
 
-    static std::optional<TStepCode> WithStore(TStepCode Code) {
+    static std::optional<StepCode> WithStore(StepCode Code) {
         switch (Code) {
-        case TStepCode::NumberAdd:
-            return TStepCode::NumberAddStore;
-        case TStepCode::NumberSubtract:
-            return TStepCode::NumberSubtractStore;
-        case TStepCode::CachedAdd:
-            return TStepCode::CachedAddStore;
-        case TStepCode::CachedSubtract:
-            return TStepCode::CachedSubtractStore;
-        case TStepCode::CallAdd:
-            return TStepCode::CallAddStore;
-        case TStepCode::CallSubtract:
-            return TStepCode::CallSubtractStore;
+        case StepCode::NumberAdd:
+            return StepCode::NumberAddStore;
+        case StepCode::NumberSubtract:
+            return StepCode::NumberSubtractStore;
+        case StepCode::CachedAdd:
+            return StepCode::CachedAddStore;
+        case StepCode::CachedSubtract:
+            return StepCode::CachedSubtractStore;
+        case StepCode::CallAdd:
+            return StepCode::CallAddStore;
+        case StepCode::CallSubtract:
+            return StepCode::CallSubtractStore;
         default:
             return std::nullopt;
         }
@@ -115,10 +115,10 @@ private:
 
     // The script of the bracket item Bracket, which must have terms, as the walk would
     // otherwise read on inside its header.
-    static const TScriptView& ViewBracket(const TItemView& Bracket,
-                                          std::vector<std::size_t>& Brackets) {
+    static const ScriptView& ViewBracket(const ItemView& Bracket,
+                                         std::vector<std::size_t>& Brackets) {
         if (Bracket.Nested.Size == 0) {
-            throw TUntranslatable{};
+            throw Untranslatable{};
         }
         Brackets.push_back(Bracket.NestedOffset());
         return Bracket.Nested;
@@ -126,23 +126,23 @@ private:
 
     // Storing a bracket's value may not touch what the walk reads: so every entry of the
     // table must be the script of a bracket item of this very script.
-    static void RequireTableOfItems(const TScriptView& Script, std::vector<std::size_t>& Brackets) {
+    static void RequireTableOfItems(const ScriptView& Script, std::vector<std::size_t>& Brackets) {
         std::sort(Brackets.begin(), Brackets.end());
         for (std::size_t entry = 0; entry < Script.NestedCount; ++entry) {
             const auto offset = static_cast<std::size_t>(
                 LoadInt32(Script.Bytes.data() + kScriptHeaderSize + 4 * entry));
             if (!std::binary_search(Brackets.begin(), Brackets.end(), offset)) {
-                throw TUntranslatable{};
+                throw Untranslatable{};
             }
         }
     }
 
-    void TranslateItem(const TScriptView& Script, std::size_t& Position, const TTermView& Term,
+    void TranslateItem(const ScriptView& Script, std::size_t& Position, const TermView& Term,
                        std::vector<std::size_t>& Brackets) {
-        const TItemView item = ReadItem(Script.Bytes, Position);
+        const ItemView item = ReadItem(Script.Bytes, Position);
         switch (item.Code) {
         case icNumber:
-            Program.Steps.push_back({.Code = TStepCode::Number, .Number = item.Number});
+            Program.Steps.push_back({.Code = StepCode::Number, .Number = item.Number});
             Position = item.End;
             break;
         case icFunction:
@@ -150,7 +150,7 @@ private:
             break;
         case icExpression:
             Program.Steps.push_back(
-                {.Code = TStepCode::Cached, .Offset = OffsetOf(ViewBracket(item, Brackets))});
+                {.Code = StepCode::Cached, .Offset = OffsetOf(ViewBracket(item, Brackets))});
             Position = item.End;
             break;
         case icText:
@@ -162,29 +162,29 @@ private:
 
     // A prefix chain is written innermost call first; each outer call takes the value of the
     // call before it. In a term the last call gives the item's value.
-    void TranslateCall(const TScriptView& Script, std::size_t& Position,
-                       const TCallContext& Context, std::vector<std::size_t>& Brackets) {
+    void TranslateCall(const ScriptView& Script, std::size_t& Position, const CallContext& Context,
+                       std::vector<std::size_t>& Brackets) {
         const auto callOf = [&Context](std::int32_t index) {
-            return TProgramStep{.Code = TStepCode::Call,
-                                .LFromCurrent = Context.LFromCurrent,
-                                .Function = index,
-                                .TypeIndex = Context.TypeIndex};
+            return ProgramStep{.Code = StepCode::Call,
+                               .LFromCurrent = Context.LFromCurrent,
+                               .Function = index,
+                               .TypeIndex = Context.TypeIndex};
         };
         std::vector<std::int32_t> chain;
         std::size_t last;
         for (;;) {
-            const TItemView item = TakeItem(Script, Position);
+            const ItemView item = TakeItem(Script, Position);
             if (item.Code != icFunction) {
                 RaiseInvalidScript();
             }
             const TFunction& function = FunctionAt(item.Function);
-            TProgramStep call = callOf(item.Function);
+            ProgramStep call = callOf(item.Function);
             if (function.ParameterCount > 0) {
                 last = TranslateParameterCall(Script, Position, call);
                 break;
             }
             if (function.RequireValue2) {
-                const TItemView operand = ReadItem(Script.Bytes, Position);
+                const ItemView operand = ReadItem(Script.Bytes, Position);
                 if (operand.Code == icFunction) {
                     chain.push_back(item.Function);
                     continue;
@@ -199,19 +199,19 @@ private:
         while (!chain.empty()) {
             last = Program.Steps.size();
             Program.Steps.push_back(callOf(chain.back()));
-            Program.Steps.back().Operand = TOperand::Value;
+            Program.Steps.back().Operand = OperandSource::Value;
             chain.pop_back();
         }
-        Program.Steps[last].Code = Context.LFromCurrent ? TStepCode::CallCurrent : TStepCode::Call;
+        Program.Steps[last].Code = Context.LFromCurrent ? StepCode::CallCurrent : StepCode::Call;
     }
 
-    void TranslateOperand(const TItemView& Operand, TProgramStep& Call,
+    void TranslateOperand(const ItemView& Operand, ProgramStep& Call,
                           std::vector<std::size_t>& Brackets) {
         if (Operand.Code == icNumber) {
-            Call.Operand = TOperand::Number;
+            Call.Operand = OperandSource::Number;
             Call.Number = Operand.Number;
         } else if (Operand.Code == icExpression) {
-            Call.Operand = TOperand::Cached;
+            Call.Operand = OperandSource::Cached;
             Call.Offset = OffsetOf(ViewBracket(Operand, Brackets));
         } else {
             RaiseInvalidScript();
@@ -219,13 +219,13 @@ private:
     }
 
     // Returns the position of the call's step.
-    std::size_t TranslateParameterCall(const TScriptView& Script, std::size_t& Position,
-                                       TProgramStep& Call) {
-        const TItemView list = ReadItem(Script.Bytes, Position);
+    std::size_t TranslateParameterCall(const ScriptView& Script, std::size_t& Position,
+                                       ProgramStep& Call) {
+        const ItemView list = ReadItem(Script.Bytes, Position);
         if (list.Code != icParameters) {
             RaiseInvalidScript();
         }
-        Call.Operand = TOperand::Parameters;
+        Call.Operand = OperandSource::Parameters;
         Call.List = TranslateParameters(list.Nested);
         Position = list.End;
         Program.Steps.push_back(Call);
@@ -234,23 +234,23 @@ private:
 
     // Builds the list of the parameter-list script List with what is known of it and writes
     // the steps that compute the rest; returns the list's number.
-    std::uint32_t TranslateParameters(const TScriptView& List) {
-        const TNestingGuard nesting(depth_, kMaxScriptDepth, "Invalid script");
+    std::uint32_t TranslateParameters(const ScriptView& List) {
+        const NestingGuard nesting(depth_, kMaxScriptDepth, "Invalid script");
         const auto number = static_cast<std::uint32_t>(Program.Lists.size());
         Program.Lists.emplace_back();
         if (List.NestedCount > 0) {
-            Add(TStepCode::SaveState);
+            Add(StepCode::SaveState);
             TranslateNestedScripts(List);
-            Add(TStepCode::RestoreState);
+            Add(StepCode::RestoreState);
         }
         std::vector<std::size_t> brackets;
-        WalkScript(List, [&](std::size_t& position, const TTermView& term) {
+        WalkScript(List, [&](std::size_t& position, const TermView& term) {
             TParameter parameter;
             parameter.TypeIndex = term.TypeIndex;
-            TProgramStep set{.Negative = term.Negative,
-                             .List = number,
-                             .Parameter = static_cast<std::uint32_t>(Program.Lists[number].size())};
-            const TItemView item = ReadItem(List.Bytes, position);
+            ProgramStep set{.Negative = term.Negative,
+                            .List = number,
+                            .Parameter = static_cast<std::uint32_t>(Program.Lists[number].size())};
+            const ItemView item = ReadItem(List.Bytes, position);
             switch (item.Code) {
             case icNumber:
                 parameter.Value = term.Negative ? -item.Number : item.Number;
@@ -258,7 +258,7 @@ private:
                 break;
             case icFunction:
                 TranslateCall(List, position, {}, brackets);
-                set.Code = TStepCode::SetValue;
+                set.Code = StepCode::SetValue;
                 Program.Steps.push_back(set);
                 break;
             case icText: {
@@ -268,7 +268,7 @@ private:
                 break;
             }
             case icExpression:
-                set.Code = TStepCode::SetCached;
+                set.Code = StepCode::SetCached;
                 set.Offset = OffsetOf(ViewBracket(item, brackets));
                 Program.Steps.push_back(set);
                 position = item.End;
@@ -296,16 +296,16 @@ private:
 
 } // namespace
 
-std::optional<TScriptProgram> TranslateScript(std::span<std::uint8_t> Script,
-                                              const TFunctions& Functions) {
+std::optional<ScriptProgram> TranslateScript(std::span<std::uint8_t> Script,
+                                             const TFunctions& Functions) {
     try {
-        TTranslator translator(Script, Functions);
+        Translator translator(Script, Functions);
         translator.TranslateScript(ViewScript(Script));
-        translator.Program.Steps.push_back({.Code = TStepCode::End});
+        translator.Program.Steps.push_back({.Code = StepCode::End});
         return std::move(translator.Program);
     } catch (const EParseError&) {
         return std::nullopt;
-    } catch (const TUntranslatable&) {
+    } catch (const Untranslatable&) {
         return std::nullopt;
     }
 }

@@ -20,9 +20,9 @@
 
 namespace flowsizer {
 
-struct TLibraryFunction;
+struct LibraryFunction;
 
-enum class TStepCode : std::uint8_t {
+enum class StepCode : std::uint8_t {
     // The item steps; those with Add or Subtract also end the term: Total +/-= Current; those
     // with Store also end the walk of a bracket, as Store does.
     Number, // Current := Number
@@ -56,12 +56,12 @@ enum class TStepCode : std::uint8_t {
     End,
 };
 
-inline bool IsCallStep(TStepCode Code) {
-    return Code >= TStepCode::CallCurrent && Code <= TStepCode::Call;
+inline bool IsCallStep(StepCode Code) {
+    return Code >= StepCode::CallCurrent && Code <= StepCode::Call;
 }
 
 // Where a call takes its right operand from.
-enum class TOperand : std::uint8_t {
+enum class OperandSource : std::uint8_t {
     None,       // the function takes none: 0
     Number,     // the number item after it
     Cached,     // the bracket after it
@@ -71,17 +71,17 @@ enum class TOperand : std::uint8_t {
 
 // How a call is computed when no host handler is assigned; set after the translation by the
 // evaluator that runs the program.
-enum class TCallTarget : std::uint8_t {
+enum class CallTarget : std::uint8_t {
     Other,    // through DefaultFunction
     Multiply, // LValue * RValue
     Divide,   // LValue / RValue
     Library,  // the library function Library
 };
 
-struct TProgramStep {
-    TStepCode Code = TStepCode::Number;
-    TOperand Operand = TOperand::None;
-    TCallTarget Target = TCallTarget::Other;
+struct ProgramStep {
+    StepCode Code = StepCode::Number;
+    OperandSource Operand = OperandSource::None;
+    CallTarget Target = CallTarget::Other;
     bool Negative = false;     // Set*: the parameter belongs to a negative term
     bool LFromCurrent = false; // Call: LValue is Current, else 0 (a call inside a list)
     bool CheckAtCall = false;  // Call: the library function checks its list when called
@@ -92,11 +92,11 @@ struct TProgramStep {
     std::size_t Offset = 0; // from the script's first byte
     std::size_t StoreOffset = 0;
     double Number = 0; // of a number item or operand; 0 for a call without one
-    const TLibraryFunction* Library = nullptr;
+    const LibraryFunction* Library = nullptr;
 };
 
-struct TScriptProgram {
-    std::vector<TProgramStep> Steps;
+struct ScriptProgram {
+    std::vector<ProgramStep> Steps;
     std::vector<TParameters> Lists;
 };
 
@@ -104,7 +104,7 @@ struct TScriptProgram {
 // script that it cannot stand for: one that the executor would reject as invalid, or whose
 // table lists a bracket that is not an item of the script itself, so that storing a value
 // could change what the executor reads next.
-std::optional<TScriptProgram> TranslateScript(std::span<std::uint8_t> Script,
-                                              const TFunctions& Functions);
+std::optional<ScriptProgram> TranslateScript(std::span<std::uint8_t> Script,
+                                             const TFunctions& Functions);
 
 } // namespace flowsizer

@@ -26,7 +26,7 @@ TEST(MoistAirState, GivesVapourPressureMoistureAndEnthalpy) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.temperature) + " °C, " + std::to_string(c.humidity) + " %");
-        const TAirState state = MoistAirState(c.temperature, c.humidity, kPressure);
+        const MoistAir state = MoistAirState(c.temperature, c.humidity, kPressure);
         EXPECT_NEAR(state.SaturationPressure, c.saturationPressure, 0.1);
         EXPECT_NEAR(state.MoistureContent, c.moistureContent, 0.001);
         EXPECT_NEAR(state.Enthalpy, c.enthalpy, 0.01);
@@ -34,8 +34,8 @@ TEST(MoistAirState, GivesVapourPressureMoistureAndEnthalpy) {
 }
 
 TEST(SupplyAirFlow, AssimilatesHeatOrMoistureOfTheWorkedRoom) {
-    const TAirState removed = MoistAirState(20, 50, kPressure);
-    const TAirState supply = MoistAirState(15, 60, kPressure);
+    const MoistAir removed = MoistAirState(20, 50, kPressure);
+    const MoistAir supply = MoistAirState(15, 60, kPressure);
     EXPECT_EQ(SensibleHeatAirFlow(1000, 20, 15), 600);
     EXPECT_NEAR(TotalHeatAirFlow(1000, removed.Enthalpy, supply.Enthalpy), 402.37, 0.01);
     EXPECT_NEAR(MoistureAirFlow(500, removed.MoistureContent, supply.MoistureContent), 445.46,

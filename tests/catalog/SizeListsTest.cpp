@@ -35,9 +35,9 @@ TEST(SizeListTexts, FollowUnitOrderAndSeparator) {
 
 TEST(SizeListTexts, ShowTheDiameterOfRoundEntries) {
     const std::vector<CatalogueEntry> entries = {{0.2, 0}, {0.125, 0}, {1.12, 0}};
-    EXPECT_EQ(SizeListTexts(entries, 1, true, TSideOrder::BA), (Texts{"200", "125", "1120"}));
-    EXPECT_EQ(SizeListTexts(entries, 1, false, TSideOrder::AB), (Texts{"0.2", "0.125", "1.12"}));
-    EXPECT_EQ(SizeListTexts({}, 2, true, TSideOrder::AB), Texts{});
+    EXPECT_EQ(SizeListTexts(entries, 1, true, SideOrder::BA), (Texts{"200", "125", "1120"}));
+    EXPECT_EQ(SizeListTexts(entries, 1, false, SideOrder::AB), (Texts{"0.2", "0.125", "1.12"}));
+    EXPECT_EQ(SizeListTexts({}, 2, true, SideOrder::AB), Texts{});
 }
 
 TEST(SideOrder, SetsTheCaptionAndTheFixingChoices) {

@@ -15,8 +15,8 @@ namespace {
 constexpr TDuctMaterial kSteel = DuctMaterials[0];
 
 // Q 1000 m³/h, 20 °C, 990 hPa, 10 m, ΣKMS 1, 1 mm sheet; Pdop and coating vary by case.
-TDuctRun WorkedRun(double pdop, double coatingThickness) {
-    TDuctRun run;
+DuctRun WorkedRun(double pdop, double coatingThickness) {
+    DuctRun run;
     run.Q = 1000;
     run.Density = AirDensity(20, 990);
     run.Length = 10;
@@ -44,7 +44,7 @@ protected:
 
 TEST_P(WorkedColumnTest, ShowsTheWorkedFigures) {
     const ColumnCase& c = GetParam();
-    const TDuctRun run = WorkedRun(c.pdop, c.coatingThickness);
+    const DuctRun run = WorkedRun(c.pdop, c.coatingThickness);
     const bool round = c.b == 0;
     const TDuctResults results =
         round ? RoundDuctResults(c.a, kSteel, run) : RectangularDuctResults(c.a, c.b, kSteel, run);
@@ -94,7 +94,7 @@ TEST(DuctFlow, GivesReynoldsNumberAndFrictionFactor) {
 }
 
 TEST(DuctMaterials, OnlySteelHasMetalMass) {
-    const TDuctRun run = WorkedRun(0, 0.01);
+    const DuctRun run = WorkedRun(0, 0.01);
     EXPECT_GT(RectangularDuctResults(0.2, 0.3, DuctMaterialAt(0), run).Mass, 0);
     EXPECT_GT(RoundDuctResults(0.25, DuctMaterialAt(0), run).Mass, 0);
     // 1 to 4 are the other materials; -1 and 5 stand for a box text that is none of its items.
@@ -112,7 +112,7 @@ TEST(DuctMaterials, UnknownItemHasNoRoughness) {
 
 // A zero size divides by zero; the fault waits for the first rounding of the column.
 TEST(DuctResults, ZeroSizeFaultsAtTheFirstRounding) {
-    const TDuctRun run = WorkedRun(0, 0);
+    const DuctRun run = WorkedRun(0, 0);
     ClearFloatFaults();
     const TDuctResults round = RoundDuctResults(0, kSteel, run);
     EXPECT_THROW(RoundDecimals(round.V, kRoundColumnDecimals[0]), EMathError);

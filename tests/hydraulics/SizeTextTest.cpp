@@ -20,20 +20,20 @@ struct SizeCase {
     const char* text;
     bool millimetres;
     char separator;
-    std::optional<TDuctSides> expected; // nullopt: a conversion failure
+    std::optional<DuctSides> expected; // nullopt: a conversion failure
 };
 
 TEST(ParseSizeText, ReadsSidesOrNoSize) {
-    const TDuctSides none{};
+    const DuctSides none{};
     const std::vector<SizeCase> cases = {
-        {"200x300", kMm, '.', TDuctSides{0.2, 0.3}},
-        {"200x300", kMetres, ',', TDuctSides{200, 300}},
-        {"0,5x0,7", kMetres, ',', TDuctSides{0.5, 0.7}},
-        {"0.5x0.7", kMetres, '.', TDuctSides{0.5, 0.7}},
+        {"200x300", kMm, '.', DuctSides{0.2, 0.3}},
+        {"200x300", kMetres, ',', DuctSides{200, 300}},
+        {"0,5x0,7", kMetres, ',', DuctSides{0.5, 0.7}},
+        {"0.5x0.7", kMetres, '.', DuctSides{0.5, 0.7}},
         // The size test passes, the callers' own A > 0 then rejects it.
-        {"0.0x300", kMm, '.', TDuctSides{0, 0.3}},
-        {"00x300", kMetres, ',', TDuctSides{0, 300}},
-        {"05x300", kMetres, '.', TDuctSides{5, 300}},
+        {"0.0x300", kMm, '.', DuctSides{0, 0.3}},
+        {"00x300", kMetres, ',', DuctSides{0, 300}},
+        {"05x300", kMetres, '.', DuctSides{5, 300}},
         {"", kMm, '.', none},
         {"2", kMm, '.', none},
         {"200", kMm, ',', none},
@@ -151,7 +151,7 @@ TEST(FormatSizeText, ReadsBackToTheSameSides) {
         const SeparatorGuard guard(separator);
         for (const bool millimetres : {kMm, kMetres}) {
             const std::string text = FormatSizeText(0.53, 0.66, millimetres);
-            EXPECT_EQ(ParseSizeText(text, millimetres), (TDuctSides{0.53, 0.66})) << text;
+            EXPECT_EQ(ParseSizeText(text, millimetres), (DuctSides{0.53, 0.66})) << text;
             EXPECT_EQ(ParseDiameterText(FormatDiameterText(0.355, millimetres), millimetres),
                       0.355);
         }

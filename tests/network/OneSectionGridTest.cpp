@@ -53,14 +53,14 @@ TEST_F(OneSectionGridTest, EqualsTheResultsGridToTheBit) {
         ASSERT_TRUE(network.computed);
         const SectionResult& section = network.sections.front();
 
-        TDuctRun run;
+        DuctRun run;
         run.Q = window.Expression(Ctl::Qedit);
         run.Length = window.Expression(Ctl::LLe);
         run.SumKms = window.Expression(Ctl::KMSLe);
         run.Pdop = window.Expression(Ctl::PdopLe);
         run.Density = AirDensity(project.air.t, project.air.p);
         const TDuctMaterial material = DuctMaterialAt(window.ComboItemIndex(materialBox));
-        const TDuctSides sides = ParseSizeText(Text("DuctCb"), window.Millimetres());
+        const DuctSides sides = ParseSizeText(Text("DuctCb"), window.Millimetres());
         const TDuctResults grid =
             c.shape == kRound
                 ? RoundDuctResults(*ParseDiameterText(Text("DEdit"), window.Millimetres()),

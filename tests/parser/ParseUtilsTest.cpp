@@ -123,7 +123,7 @@ struct BracketCall {
 
 class ProcessBracketsTest : public testing::Test {
 protected:
-    TBracketCallback Recorder() {
+    BracketCallback Recorder() {
         return [this](std::string_view inner, std::int32_t openPos, std::int32_t closePos) {
             calls.push_back({std::string(inner), openPos, closePos});
             return "<" + std::to_string(calls.size()) + ">";

@@ -12,7 +12,7 @@ namespace {
 
 // Reads the script through the evaluator's own decoder of items and checks what the layout
 // promises beyond what the decoder itself checks.
-DecodedScript DecodeView(const TScriptView& view) {
+DecodedScript DecodeView(const ScriptView& view) {
     DecodedScript script;
     script.cachedValue = CachedValue(view);
     std::vector<std::size_t> table;
@@ -21,7 +21,7 @@ DecodedScript DecodeView(const TScriptView& view) {
     }
     std::vector<std::size_t> expressions;
     std::size_t end = view.TermsStart();
-    ForEachItem(view, [&](const TTermView& term, const TItemView& item) {
+    ForEachItem(view, [&](const TermView& term, const ItemView& item) {
         if (term.First(item.Offset)) {
             // A term without items would leave a gap before this one.
             EXPECT_EQ(term.Offset, end)

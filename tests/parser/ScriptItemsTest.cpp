@@ -39,7 +39,7 @@ TEST(ScriptItems, EveryKindOfItemIsReadWithItsFields) {
     };
     for (const auto& c : cases) {
         TByteDynArray bytes = Hex("AA AA AA AA " + c.item + " FF FF FF FF");
-        const TItemView item = ReadItem(bytes, 4);
+        const ItemView item = ReadItem(bytes, 4);
         EXPECT_EQ(item.Code, c.code) << c.what;
         EXPECT_EQ(item.Offset, 4u) << c.what;
         EXPECT_EQ(item.End, c.end) << c.what;
@@ -56,7 +56,7 @@ TEST(ScriptItems, EveryKindOfItemIsReadWithItsFields) {
 
 TEST(ScriptItems, TheBracketsValueIsReadFromItsOwnHeader) {
     TByteDynArray bytes = Hex("03 00 00 00 00 00 00 00 00 00 F8 3F 10 00 00 00 00 00 00 00");
-    const TItemView item = ReadItem(bytes, 0);
+    const ItemView item = ReadItem(bytes, 0);
     EXPECT_EQ(CachedValue(item.Nested), 1.5);
     StoreCachedValue(item.Nested, -2);
     EXPECT_EQ(bytes, Hex("03 00 00 00 00 00 00 00 00 00 00 C0 10 00 00 00 00 00 00 00"));
@@ -103,7 +103,7 @@ struct Visit {
 
 std::vector<Visit> Visits(TByteDynArray& bytes) {
     std::vector<Visit> visits;
-    ForEachItem(ViewScript(bytes), [&](const TTermView& term, const TItemView& item) {
+    ForEachItem(ViewScript(bytes), [&](const TermView& term, const ItemView& item) {
         visits.push_back(
             {term.Offset, term.Negative, term.TypeIndex, item.Offset, item.Code, item.End});
     });

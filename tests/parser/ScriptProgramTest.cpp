@@ -78,9 +78,9 @@ TEST(ScriptProgram, EveryKindOfItemRunsAsTheWalkDoes) {
     TMathParser parser;
     std::int32_t unhandled = -1;
     parser.RegisterFunction(unhandled, "unhandled", false, false, false, 0);
-    std::set<TStepCode> unseen;
-    for (int code = 0; code <= static_cast<int>(TStepCode::End); ++code) {
-        unseen.insert(static_cast<TStepCode>(code));
+    std::set<StepCode> unseen;
+    for (int code = 0; code <= static_cast<int>(StepCode::End); ++code) {
+        unseen.insert(static_cast<StepCode>(code));
     }
     for (const std::string_view text : {
              "1000",
@@ -114,9 +114,9 @@ TEST(ScriptProgram, EveryKindOfItemRunsAsTheWalkDoes) {
         SCOPED_TRACE(text);
         TByteDynArray script = Compile(parser, text);
         ExpectSameRuns(parser, script, std::string(text));
-        const std::optional<TScriptProgram> program = TranslateScript(script, parser.Functions());
+        const std::optional<ScriptProgram> program = TranslateScript(script, parser.Functions());
         ASSERT_TRUE(program);
-        for (const TProgramStep& step : program->Steps) {
+        for (const ProgramStep& step : program->Steps) {
             unseen.erase(step.Code);
         }
     }
@@ -260,7 +260,7 @@ TEST(ScriptProgram, AHandlerAssignedLaterSeesEveryCall) {
 }
 
 TEST(ScriptProgram, ASubclassKeepsItsOwnDefaultFunction) {
-    class TZeroProducts : public TMathParser {
+    class ZeroProducts : public TMathParser {
     public:
         void DefaultFunction(std::int32_t Index, double& Value, double LValue, double RValue,
                              const TParameters& Parameters, bool& Done) override {
@@ -272,7 +272,7 @@ TEST(ScriptProgram, ASubclassKeepsItsOwnDefaultFunction) {
             TMathParser::DefaultFunction(Index, Value, LValue, RValue, Parameters, Done);
         }
     };
-    TZeroProducts parser;
+    ZeroProducts parser;
     parser.StringToScript("1+2*3");
     for (int run = 0; run < kRuns; ++run) {
         EXPECT_EQ(parser.ExecuteScript(), 1) << "run " << run;
