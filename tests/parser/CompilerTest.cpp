@@ -1,5 +1,6 @@
 // The compiler: the script layout to the byte, the structure of terms and items, and the
 // compilation errors.
+#include "Compiled.h"
 #include "EvaluateAllWays.h"
 #include "ScriptDecoder.h"
 #include "parser/MathParser.h"
@@ -20,12 +21,6 @@ using testing_support::DecodedScript;
 using testing_support::ErrorOf;
 using testing_support::Hex;
 
-TByteDynArray Compile(TParser& parser, std::string_view text) {
-    TByteDynArray script;
-    parser.StringToScript(text, script);
-    return script;
-}
-
 std::vector<std::string> FunctionNames(const TParser& parser) {
     std::vector<std::string> names;
     for (const TFunction& f : parser.Functions()) {
@@ -36,7 +31,7 @@ std::vector<std::string> FunctionNames(const TParser& parser) {
 
 TEST(Compiler, SortsTheTablesOfAParserAloneBeforeCompiling) {
     TParser parser;
-    Compile(parser, "1");
+    Compiled(parser, "1");
     EXPECT_EQ(FunctionNames(parser),
               (std::vector<std::string>{"not", "and", "xor", "shl", "shr", "or", "{", "*", "/"}));
     EXPECT_EQ(parser.MultiplyIndex(), 7);
@@ -56,8 +51,8 @@ TEST(Compiler, TwoPlusThreeTimesFourIsEightyFourBytes) {
                                        " 01 00 00 00 07 00 00 00"               // "*"
                                        " 00 00 00 00 00 00 00 00 00 00 10 40"); // 4.0
     TParser parser;
-    EXPECT_EQ(Compile(parser, "2+3*4"), expected);
-    EXPECT_EQ(Compile(parser, " 2 + 3 * 4 "), expected);
+    EXPECT_EQ(Compiled(parser, "2+3*4"), expected);
+    EXPECT_EQ(Compiled(parser, " 2 + 3 * 4 "), expected);
 }
 
 TEST(Compiler, ABracketIsANestedScriptListedInTheTable) {
@@ -73,14 +68,14 @@ TEST(Compiler, ABracketIsANestedScriptListedInTheTable) {
                                        " 01 00 00 00 07 00 00 00"               // "*"
                                        " 00 00 00 00 00 00 00 00 00 00 08 40"); // 3.0
     TParser parser;
-    TByteDynArray script = Compile(parser, "-(1+2)*3");
+    TByteDynArray script = Compiled(parser, "-(1+2)*3");
     EXPECT_EQ(script, expected);
     EXPECT_EQ(parser.ExecuteScript(script), -9);
 }
 
 TEST(Compiler, TermsCarryTheirSignAndTypecast) {
     TParser parser;
-    Compile(parser, "1"); // sorts the type table
+    Compiled(parser, "1"); // sorts the type table
     const struct {
         std::string_view text;
         bool negative;
@@ -95,7 +90,7 @@ TEST(Compiler, TermsCarryTheirSignAndTypecast) {
         {"shortint 1", false, parser.ShortintIndex(), 1},
     };
     for (const auto& c : cases) {
-        const DecodedScript script = Decode(Compile(parser, c.text));
+        const DecodedScript script = Decode(Compiled(parser, c.text));
         ASSERT_EQ(script.terms.size(), 1u) << c.text;
         EXPECT_EQ(script.terms[0].negative, c.negative) << c.text;
         EXPECT_EQ(script.terms[0].typeIndex, c.typeIndex) << c.text;
@@ -105,7 +100,7 @@ TEST(Compiler, TermsCarryTheirSignAndTypecast) {
 
 TEST(Compiler, EmptyBracketIsAnExpressionWithoutTerms) {
     TParser parser;
-    const DecodedScript script = Decode(Compile(parser, "()"));
+    const DecodedScript script = Decode(Compiled(parser, "()"));
     ASSERT_EQ(script.terms.size(), 1u);
     ASSERT_EQ(script.terms[0].items.size(), 1u);
     EXPECT_EQ(script.terms[0].items[0].code, 3);
@@ -114,15 +109,15 @@ TEST(Compiler, EmptyBracketIsAnExpressionWithoutTerms) {
 
 TEST(Compiler, QuotedTextIsATextItem) {
     TParser parser;
-    const TByteDynArray script = Compile(parser, "'abc'");
+    const TByteDynArray script = Compiled(parser, "'abc'");
     const TByteDynArray item(script.begin() + 28, script.end());
     EXPECT_EQ(item, Hex("02 00 00 00 03 00 00 00 61 62 63"));
-    EXPECT_EQ(Decode(Compile(parser, "'It''s'")).terms[0].items[0].text, "it's");
+    EXPECT_EQ(Decode(Compiled(parser, "'It''s'")).terms[0].items[0].text, "it's");
 }
 
 // The items of the only term of the parameter list that follows a function.
 std::vector<DecodedItem> Parameters(TParser& parser, std::string_view text) {
-    const DecodedScript script = Decode(Compile(parser, text));
+    const DecodedScript script = Decode(Compiled(parser, text));
     const auto& items = script.terms.at(0).items;
     EXPECT_EQ(items.at(0).code, 1) << text;
     EXPECT_EQ(items.at(1).code, 4) << text;
@@ -173,7 +168,7 @@ TEST(Compiler, GroupsInsideAParameterListAreCompiledFirst) {
 
 TEST(Compiler, LetterCaseDoesNotMatterAndNamesNeedNoBlank) {
     TMathParser parser;
-    const DecodedScript script = Decode(Compile(parser, "SIN2"));
+    const DecodedScript script = Decode(Compiled(parser, "SIN2"));
     const auto& items = script.terms.at(0).items;
     ASSERT_EQ(items.size(), 2u);
     EXPECT_EQ(items[0].function, parser.SinIndex());
@@ -185,7 +180,7 @@ TEST(Compiler, EveryNestedOffsetPointsAtAnExpressionItem) {
     for (const std::string_view text :
          {"(1)+(2)*(3)", "((1)+(2))*((3))", "max[(1);(2)]*(4)", "sin (cos (1)) + ((2))",
           "sum[(1)+(2); 3*(4); (5)] - (6)"}) {
-        Decode(Compile(parser, text));
+        Decode(Compiled(parser, text));
     }
 }
 
@@ -228,7 +223,7 @@ TEST(Compiler, RejectsWhatItCannotCompile) {
 
 TEST(Compiler, EarlyErrorsKeepTheScriptAndLaterOnesLeaveAnUnfinishedOne) {
     TParser parser;
-    TByteDynArray script = Compile(parser, "1");
+    TByteDynArray script = Compiled(parser, "1");
     const TByteDynArray before = script;
     EXPECT_THROW(parser.StringToScript("  ", script), EParseError);
     EXPECT_THROW(parser.StringToScript("{", script), EParseError);

@@ -1,5 +1,6 @@
 // Scripts that do not hold what the compiler writes: the optimiser and the executor raise
 // "Invalid script" (or compute something) and never read outside the array.
+#include "Compiled.h"
 #include "SmallStack.h"
 #include "parser/MathParser.h"
 #include "parser/ScriptFormat.h"
@@ -13,12 +14,6 @@
 
 namespace flowsizer {
 namespace {
-
-TByteDynArray Compile(TParser& parser, std::string_view text) {
-    TByteDynArray script;
-    parser.StringToScript(text, script);
-    return script;
-}
 
 TByteDynArray Patched(TByteDynArray script, std::size_t offset, std::int32_t value) {
     std::memcpy(script.data() + offset, &value, sizeof value);
@@ -47,9 +42,9 @@ std::string OptimizeError(TParser& parser, TByteDynArray script) {
 TEST(MalformedScript, BrokenLayoutsAreInvalid) {
     TMathParser parser;
     // 2*3: header 16, term header at 16, items at 28 (2), 40 ("*"), 48 (3); Size 60.
-    const TByteDynArray product = Compile(parser, "2*3");
+    const TByteDynArray product = Compiled(parser, "2*3");
     // (1)+max[1;2]: the bracket's script at 36 and the parameter list after the "max" item.
-    const TByteDynArray nested = Compile(parser, "(1)+max[1;2]");
+    const TByteDynArray nested = Compiled(parser, "(1)+max[1;2]");
     // The optimiser rebuilds the NestedOffsets tables instead of reading them.
     constexpr bool kTableOnly = true;
     const struct {
@@ -80,7 +75,7 @@ TEST(MalformedScript, BrokenLayoutsAreInvalid) {
 
 TEST(MalformedScript, AFunctionWithParametersNeedsItsList) {
     TMathParser parser;
-    TByteDynArray script = Compile(parser, "max[1;2]");
+    TByteDynArray script = Compiled(parser, "max[1;2]");
     // Turn the parameter-list item into a number item.
     script = Patched(script, 36, 0);
     EXPECT_EQ(ExecuteError(parser, script), "Invalid script");
@@ -89,7 +84,7 @@ TEST(MalformedScript, AFunctionWithParametersNeedsItsList) {
 
 TEST(MalformedScript, AParameterListOnItsOwnIsSkippedButNotOptimised) {
     TMathParser parser;
-    TByteDynArray script = Compile(parser, "max[1;2]");
+    TByteDynArray script = Compiled(parser, "max[1;2]");
     // Turn the function item into a text item of no characters followed by the list.
     script = Patched(Patched(script, 28, 2), 32, 0);
     EXPECT_EQ(ExecuteError(parser, script), "");
@@ -100,7 +95,7 @@ TEST(MalformedScript, EveryTruncationAndEveryByteChangeIsHandled) {
     TMathParser parser;
     for (const std::string_view text :
          {"-(1+2)*3", "max[(1);sin 2] + 'ab' - 3!", "sum[1;(2*(3));'x'] + random 2"}) {
-        const TByteDynArray script = Compile(parser, text);
+        const TByteDynArray script = Compiled(parser, text);
         for (std::size_t length = 0; length < script.size(); ++length) {
             const TByteDynArray truncated(script.begin(), script.begin() + length);
             EXPECT_EQ(ExecuteError(parser, truncated), "Invalid script") << text << " " << length;
@@ -118,7 +113,7 @@ TEST(MalformedScript, EveryTruncationAndEveryByteChangeIsHandled) {
 
 // Depth brackets around "1", built directly rather than compiled.
 TByteDynArray NestedScript(TParser& parser, std::size_t depth) {
-    TByteDynArray script = Compile(parser, "1");
+    TByteDynArray script = Compiled(parser, "1");
     for (std::size_t i = 0; i < depth; ++i) {
         TByteDynArray term(kTermHeaderSize, 0);
         WriteNestedItem(term, script);

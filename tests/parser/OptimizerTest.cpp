@@ -1,4 +1,5 @@
 // The optimiser: constant folding to the byte, what must stay, and text-only terms.
+#include "Compiled.h"
 #include "EvaluateAllWays.h"
 #include "ScriptDecoder.h"
 #include "parser/MathParser.h"
@@ -18,14 +19,8 @@ using testing_support::DecodedScript;
 using testing_support::EvaluateAllWays;
 using testing_support::Hex;
 
-TByteDynArray Compile(TParser& parser, std::string_view text) {
-    TByteDynArray script;
-    parser.StringToScript(text, script);
-    return script;
-}
-
 TByteDynArray Optimized(TParser& parser, std::string_view text) {
-    TByteDynArray script = Compile(parser, text);
+    TByteDynArray script = Compiled(parser, text);
     parser.OptimizeScript(script);
     return script;
 }
@@ -37,7 +32,7 @@ TEST(Optimizer, FoldsAConstantExpressionIntoOneDoubleTerm) {
                                        " 00 00 00 00 00 00 00 00 00 00 2C 40");
     EXPECT_EQ(Optimized(parser, "2+3*4"), fourteen);
     EXPECT_EQ(Optimized(parser, "14"), fourteen);
-    EXPECT_EQ(Decode(Compile(parser, "14")).terms[0].typeIndex, parser.ByteIndex());
+    EXPECT_EQ(Decode(Compiled(parser, "14")).terms[0].typeIndex, parser.ByteIndex());
 }
 
 TEST(Optimizer, TheSumKeepsItsSignInTheTermHeader) {
@@ -113,7 +108,7 @@ TEST(Optimizer, TheOperandOfACallThatStaysIsNotTheValueBeforeTheNextOperator) {
     TMathParser parser;
     for (const std::string_view text :
          {"random 10*2*3", "(random 5) div 2 div 2", "2*sin random 5*3", "random 2 shl 3 shl 4"}) {
-        const TByteDynArray compiled = Compile(parser, text);
+        const TByteDynArray compiled = Compiled(parser, text);
         EXPECT_EQ(Optimized(parser, text), compiled) << text;
     }
     // Folded operands are written where they stand.
@@ -139,8 +134,8 @@ TEST(Optimizer, OptimalScriptMeansASingleConstant) {
     TMathParser parser;
     EXPECT_FALSE(parser.OptimalScript({}));
     EXPECT_FALSE(parser.OptimalScript(Optimized(parser, "2*random 10")));
-    EXPECT_FALSE(parser.OptimalScript(Compile(parser, "-(1+2)")));
-    EXPECT_TRUE(parser.OptimalScript(Compile(parser, "7")));
+    EXPECT_FALSE(parser.OptimalScript(Compiled(parser, "-(1+2)")));
+    EXPECT_TRUE(parser.OptimalScript(Compiled(parser, "7")));
     EXPECT_TRUE(parser.OptimalScript(Optimized(parser, "-(1+2)")));
 }
 
@@ -150,7 +145,7 @@ TEST(Optimizer, TextOnlyTermsStillRepeatThePreviousValue) {
     EXPECT_EQ(EvaluateAllWays(parser, "'a'-1"), -1);
     EXPECT_EQ(EvaluateAllWays(parser, "pi 'a' - 'b'"), 0);
     // After a term that is not constant the text stays, and the constant term goes last.
-    TByteDynArray script = Compile(parser, "5 + random 1 + 'a'");
+    TByteDynArray script = Compiled(parser, "5 + random 1 + 'a'");
     EXPECT_EQ(parser.ExecuteScript(script), 5);
     parser.OptimizeScript(script);
     EXPECT_EQ(parser.ExecuteScript(script), 5);
@@ -159,7 +154,7 @@ TEST(Optimizer, TextOnlyTermsStillRepeatThePreviousValue) {
 
 TEST(Optimizer, AFailedOptimisationLeavesTheScripts) {
     TMathParser parser;
-    TByteDynArray script = Compile(parser, "1 + 21!");
+    TByteDynArray script = Compiled(parser, "1 + 21!");
     const TByteDynArray compiled = script;
     EXPECT_THROW(parser.OptimizeScript(script), EIntOverflow);
     EXPECT_EQ(script, compiled);

@@ -1,6 +1,7 @@
 // A TMathParser runs its own script as translated steps from the second execution on. The
 // steps must do exactly what walking the bytes does: the same value to the bit, the same
 // error, the same values written into the brackets, on every run.
+#include "Compiled.h"
 #include "parser/MathParser.h"
 #include "parser/ScriptFormat.h"
 #include "platform/Errors.h"
@@ -68,12 +69,6 @@ void ExpectSameRuns(TMathParser& parser, const TByteDynArray& script, const std:
     }
 }
 
-TByteDynArray Compile(TMathParser& parser, std::string_view text) {
-    TByteDynArray script;
-    parser.StringToScript(text, script);
-    return script;
-}
-
 TEST(ScriptProgram, EveryKindOfItemRunsAsTheWalkDoes) {
     TMathParser parser;
     std::int32_t unhandled = -1;
@@ -112,7 +107,7 @@ TEST(ScriptProgram, EveryKindOfItemRunsAsTheWalkDoes) {
              "max[1; unhandled]",
          }) {
         SCOPED_TRACE(text);
-        TByteDynArray script = Compile(parser, text);
+        TByteDynArray script = Compiled(parser, text);
         ExpectSameRuns(parser, script, std::string(text));
         const std::optional<ScriptProgram> program = TranslateScript(script, parser.Functions());
         ASSERT_TRUE(program);
@@ -126,7 +121,7 @@ TEST(ScriptProgram, EveryKindOfItemRunsAsTheWalkDoes) {
 TEST(ScriptProgram, MalformedScriptsRunAsTheWalkDoes) {
     TMathParser parser;
     for (const std::string_view text : {"-(1+2)*3", "max[(1);sin 2] + 'ab' - (3)!"}) {
-        const TByteDynArray script = Compile(parser, text);
+        const TByteDynArray script = Compiled(parser, text);
         for (std::size_t length = 0; length < script.size(); ++length) {
             ExpectSameRuns(parser, TByteDynArray(script.begin(), script.begin() + length),
                            std::string(text) + " cut to " + std::to_string(length));
@@ -150,7 +145,7 @@ TEST(ScriptProgram, AStoreThatChangesWhatTheWalkReadsIsRunAsBytes) {
     TMathParser parser;
     // «(1)+shortint 2»: the second term's TypeIndex (shortint, 0) and its number item's code
     // (0) read as the Size and NestedCount of an empty script.
-    TByteDynArray script = Compile(parser, "(1)+shortint 2");
+    TByteDynArray script = Compiled(parser, "(1)+shortint 2");
     ASSERT_EQ(parser.IndexOfType("shortint"), 0);
     EXPECT_TRUE(TranslateScript(script, parser.Functions()));
     const auto secondTerm =
@@ -223,7 +218,7 @@ TEST(ScriptProgram, ANewScriptIsRunAndNotTheStepsOfTheOldOne) {
     parser.OptimizeScript();
     EXPECT_TRUE(parser.OptimalScript(parser.Script()));
     EXPECT_EQ(parser.ExecuteScript(), 21);
-    parser.SetScript(Compile(parser, "7-1"));
+    parser.SetScript(Compiled(parser, "7-1"));
     EXPECT_EQ(parser.ExecuteScript(), 6);
     EXPECT_EQ(parser.ExecuteScript(), 6);
 }
