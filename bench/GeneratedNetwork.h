@@ -1,5 +1,5 @@
-// Generated networks for the benchmarks: a tree of three branches per junction, flows given
-// at the far ends as expressions, every fourth size chosen from a catalogue.
+// Generated networks for the benchmarks: a tree of three branches per junction (flows given
+// at the far ends as expressions, every fourth size chosen from a catalogue) and a star.
 #pragma once
 
 #include "network/NetworkProject.h"
@@ -28,6 +28,23 @@ inline NetworkProject GeneratedNetwork(int count) {
         }
         section.kms = "0.3+" + std::to_string(i % 3) + "*0.2";
         section.pdop = "0";
+        project.sections.push_back(std::move(section));
+    }
+    return project;
+}
+
+// One root and count − 1 far ends hanging from it directly.
+inline NetworkProject StarNetwork(int count) {
+    NetworkProject project;
+    for (int i = 0; i < count; ++i) {
+        NetworkSection section;
+        section.id = i + 1;
+        if (i > 0) {
+            section.next = 1;
+            section.flow = std::to_string(100 + (i % 7) * 50);
+        }
+        section.length = "3";
+        section.size = i == 0 ? "2000" : "200";
         project.sections.push_back(std::move(section));
     }
     return project;
