@@ -2,8 +2,8 @@
 // 1,000-section project, recalculated with its table cells, status and summary.
 #include "GeneratedNetwork.h"
 
-#include "app/HeadlessNetworkControls.h"
-#include "app/NetworkWindowLogic.h"
+#include "app/network/NetworkWindowLogic.h"
+#include "app/steps/HeadlessNetworkControls.h"
 #include "network/NetworkFile.h"
 #include "support/TempFolder.h"
 

@@ -3,7 +3,7 @@
 // which changes every result and so runs the recalculation through the change events.
 #include "RecalculationBenchFolder.h"
 
-#include "app/Handlers.h"
+#include "app/duct/Handlers.h"
 
 #include <benchmark/benchmark.h>
 

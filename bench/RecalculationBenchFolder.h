@@ -1,7 +1,7 @@
 // A temporary window folder for the benchmarks: catalogues and settings, removed at the end.
 #pragma once
 
-#include "app/HeadlessForm.h"
+#include "app/steps/HeadlessForm.h"
 #include "support/TempFolder.h"
 
 namespace flowsizer {

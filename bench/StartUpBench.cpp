@@ -7,7 +7,7 @@
 // BM_*Window create and show the window again and again in this process, a warm start.
 // Run on any platform plugin (QT_QPA_PLATFORM=offscreen works without a display).
 #include "RecalculationBenchFolder.h"
-#include "gui/MainForm.h"
+#include "gui/duct/MainForm.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -9,7 +9,7 @@
 #include "chart/FrictionChartModel.h"
 #include "chart/RoundCatalogue.h"
 #include "chart/ShortestText.h"
-#include "gui/ChartExport.h"
+#include "render/ChartExport.h"
 
 #include <QGuiApplication>
 

@@ -3,6 +3,7 @@
 
 #include "fittings/FittingCatalogue.h"
 #include "platform/DecimalSeparators.h"
+#include "platform/Errors.h"
 #include "platform/NumberText.h"
 
 #include <charconv>
@@ -163,7 +164,7 @@ int Run(const FittingOptions& options) {
             std::cout << WithUserSeparator(Shortest(*onSection)) << '\n';
         }
         return 0;
-    } catch (const FittingError& error) {
+    } catch (const Exception& error) {
         std::cerr << error.what() << '\n';
         return 1;
     }

@@ -3,11 +3,11 @@
 
 #include "HeadlessPdf.h"
 
-#include "app/FilePlaces.h"
-#include "app/HeadlessForm.h"
-#include "app/HeadlessNetworkForm.h"
+#include "app/kit/FilePlaces.h"
+#include "app/steps/HeadlessForm.h"
+#include "app/steps/HeadlessNetworkForm.h"
 #include "platform/Errors.h"
-#include "print/NotePdf.h"
+#include "render/NotePdf.h"
 
 #include <filesystem>
 #include <iostream>

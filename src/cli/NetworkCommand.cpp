@@ -3,13 +3,12 @@
 #include "HeadlessPdf.h"
 #include "OutputOverInput.h"
 
-#include "catalog/CatalogueFile.h"
-#include "catalog/CatalogueKinds.h"
 #include "network/NetworkCalculation.h"
 #include "network/NetworkFile.h"
 #include "network/NetworkReport.h"
+#include "network/NetworkSession.h"
 #include "platform/DecimalSeparators.h"
-#include "print/NotePdf.h"
+#include "render/NotePdf.h"
 #include "report/NetworkNote.h"
 
 #include <filesystem>
@@ -54,57 +53,38 @@ NetworkRequest MakeRequest(const NetworkOptions& options) {
     return request;
 }
 
-std::vector<CatalogueEntry> Catalogue(const std::filesystem::path& folder, const std::string& name,
-                                      CatalogueKind kind) {
-    try {
-        return ReadCatalogue(CataloguePath(folder, name), CatalogueInfo(kind).numbersPerLine);
-    } catch (const Exception& error) {
-        throw ENetworkFileError((folder / name).string() + ": " + error.Message());
-    }
-}
-
-NetworkCatalogues LoadCatalogues(const NetworkProject& project,
-                                 const std::filesystem::path& folder) {
-    NetworkCatalogues catalogues;
-    if (NeedsRoundCatalogue(project)) {
-        catalogues.round = Catalogue(folder, project.autosize.roundCatalogue, CatalogueKind::Round);
-    }
-    if (NeedsRectCatalogue(project)) {
-        catalogues.rect =
-            Catalogue(folder, project.autosize.rectCatalogue, CatalogueKind::Rectangular);
-    }
-    return catalogues;
-}
-
-// The files the calculation reads: the project and the catalogues of its "auto" sizes.
-std::vector<std::filesystem::path> InputFiles(const NetworkProject& project,
-                                              const NetworkRequest& request) {
-    std::vector<std::filesystem::path> files = {request.file};
-    if (NeedsRoundCatalogue(project)) {
-        files.push_back(CataloguePath(request.catalogueFolder, project.autosize.roundCatalogue));
-    }
-    if (NeedsRectCatalogue(project)) {
-        files.push_back(CataloguePath(request.catalogueFolder, project.autosize.rectCatalogue));
-    }
-    return files;
-}
-
 int Run(const NetworkOptions& options) {
     const NetworkRequest request = MakeRequest(options);
+    const NetworkCatalogueLoader loader(request.catalogueFolder);
     NetworkProject project;
     NetworkCatalogues catalogues;
     try {
         project = LoadNetworkProject(request.file);
-        catalogues = LoadCatalogues(project, request.catalogueFolder);
     } catch (const Exception& error) {
         std::cerr << error.Message() << '\n';
         return kFileError;
     }
+    std::vector<std::string> catalogueErrors;
+    catalogues = loader.For(project, catalogueErrors);
+    if (!catalogueErrors.empty()) {
+        std::cerr << catalogueErrors.front() << '\n';
+        return kFileError;
+    }
     NetworkExpressions expressions;
     const NetworkResult result = CalculateNetwork(project, catalogues, expressions);
-    // A project that cannot be calculated gets a note too: it lists why.
+    if (!result.computed) {
+        if (options.pdf) {
+            std::cerr << *NoteRefusal(result, {}) << '\n';
+        }
+        for (const NetworkIssue& issue : result.issues) {
+            std::cerr << request.file.string() << ": " << issue.text << '\n';
+        }
+        return kInvalidProject;
+    }
     if (options.pdf) {
-        if (const auto error = OutputOverInputError(*options.pdf, InputFiles(project, request))) {
+        std::vector<std::filesystem::path> inputs = loader.Files(project);
+        inputs.insert(inputs.begin(), request.file);
+        if (const auto error = OutputOverInputError(*options.pdf, inputs)) {
             std::cerr << *error << '\n';
             return kFileError;
         }
@@ -116,14 +96,6 @@ int Run(const NetworkOptions& options) {
             std::cerr << error.Message() << '\n';
             return kFileError;
         }
-    }
-    if (!result.computed) {
-        for (const NetworkIssue& issue : result.issues) {
-            std::cerr << request.file.string() << ": " << issue.text << '\n';
-        }
-        return kInvalidProject;
-    }
-    if (options.pdf) {
         return kComputed;
     }
     try {

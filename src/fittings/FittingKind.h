@@ -1,9 +1,10 @@
 // A kind of local resistance: its code, caption, parameters, basis velocity and source.
 #pragma once
 
+#include "platform/Errors.h"
+
 #include <map>
 #include <span>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -13,9 +14,9 @@ namespace flowsizer::fittings {
 using ParameterValues = std::map<std::string, double, std::less<>>;
 
 // A bad kind, a missing, unknown or out-of-range parameter; the message says which.
-class FittingError : public std::runtime_error {
+class FittingError : public Exception {
 public:
-    using std::runtime_error::runtime_error;
+    using Exception::Exception;
 };
 
 struct ParameterRule {

@@ -1,12 +1,13 @@
 // Program entry: the application object, the decimal separators, the two windows.
-#include "CommandLine.h"
-#include "MainForm.h"
-#include "MessageBoxes.h"
-#include "NetworkWindow.h"
-#include "QtTranslations.h"
+#include "gui/duct/MainForm.h"
+#include "gui/kit/CommandLine.h"
+#include "gui/kit/MessageBoxes.h"
+#include "gui/kit/QtTranslations.h"
+#include "gui/network/NetworkWindow.h"
 
-#include "app/FilePlaces.h"
+#include "app/kit/FilePlaces.h"
 #include "platform/DecimalSeparators.h"
+#include "platform/Version.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -46,7 +47,7 @@ int main(int argc, char* argv[]) {
     flowsizer::InstallQtTranslations(QLocale::system());
     // The title. It is not made the display name too, which the window system would
     // append to every other window's caption ("О программе...").
-    QApplication::setApplicationName(flowsizer::kApplicationTitle);
+    QApplication::setApplicationName(flowsizer::ApplicationTitle());
 
     const QString separator = QLocale::system().decimalPoint();
     flowsizer::SetUserDecimalSeparator(SingleCharacterSeparator(separator));
@@ -69,6 +70,9 @@ int main(int argc, char* argv[]) {
         return QApplication::exec();
     }
     flowsizer::TmainForm mainForm(paths);
+    mainForm.SetNetworkWindowFactory([](const flowsizer::FormPaths& paths, QWidget* parent) {
+        return new flowsizer::NetworkWindow(paths.catalogueFolder, paths.settingsFile, parent);
+    });
     QObject::connect(&mainForm, &flowsizer::TmainForm::closed, &application,
                      &QCoreApplication::quit, Qt::QueuedConnection);
     mainForm.show();

@@ -10,6 +10,7 @@
 #include "hydraulics/DuctFlow.h"
 #include "hydraulics/DuctGeometry.h"
 #include "hydraulics/DuctLosses.h"
+#include "platform/Errors.h"
 #include "platform/NumberText.h"
 
 #include <algorithm>
@@ -223,7 +224,7 @@ NetworkResult CalculateNetwork(const NetworkProject& project, const NetworkCatal
             sumKms += SectionFittingsZeta(
                 in.fittings, StreamOf(result),
                 downstream[i] ? std::optional(StreamOf(results[*downstream[i]])) : std::nullopt);
-        } catch (const fittings::FittingError& error) {
+        } catch (const Exception& error) {
             network.issues.push_back(
                 {result.id, "Участок " + std::to_string(result.id) + ": " + error.what()});
             lossesValid = false;

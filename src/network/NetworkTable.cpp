@@ -1,19 +1,38 @@
 // The table of sections with the captions of the hand-written calculation.
 #include "NetworkReport.h"
+#include "ResultColumns.h"
 
 #include "platform/FloatingPoint.h"
 #include "platform/NumberText.h"
 
 #include <array>
 #include <map>
+#include <string_view>
 
 namespace flowsizer {
 namespace {
 
-constexpr std::array<const char*, 21> kCaptions = {
-    "№",      "След.",   "L, м³/ч", "l, м",       "Размер, мм", "F, м²", "V, м/с",
-    "De, м",  "R, Па/м", "R·l, Па", "ΣКМС",       "Pd, Па",     "Z, Па", "Pдоп, Па",
-    "ΔP, Па", "ΣΔP, Па", "Осн.",    "Невязка, %", "ζ диафр.",   "f",     "d0, мм"};
+// The table's layout: the sheet's result columns by their keys, with the section's own
+// texts among them.
+constexpr std::array<std::string_view, 21> kLayout = {
+    "id", "next", "Q",    "L",  "size", "F",    "V",         "De",   "R", "Rl", "sumKms",
+    "Pd", "Z",    "Pdop", "dP", "crit", "main", "imbalance", "zeta", "f", "d0"};
+
+std::string_view Caption(std::string_view key) {
+    if (key == "id") {
+        return "№";
+    }
+    if (key == "next") {
+        return "След.";
+    }
+    if (key == "size") {
+        return "Размер, мм";
+    }
+    if (key == "main") {
+        return "Осн.";
+    }
+    return ResultColumnOf(key).caption;
+}
 
 class Row {
 public:
@@ -24,14 +43,6 @@ public:
             cells_ += options_.format == TableFormat::Tsv ? '\t' : ',';
         }
         cells_ += options_.format == TableFormat::Csv ? CsvField(text) : text;
-    }
-
-    // Rounded to the column's own decimals unless the options say otherwise.
-    void Number(double value, int decimals) {
-        const char separator =
-            options_.format == TableFormat::Tsv ? options_.decimalSeparator : '.';
-        Text(FormatGeneral(RoundDecimals(value, options_.digits.value_or(decimals)), 15, 0,
-                           separator));
     }
 
     const std::string& Cells() const { return cells_; }
@@ -52,44 +63,22 @@ private:
     std::string cells_;
 };
 
-std::string SectionRow(const SectionResult& section, const BranchBalance* branch,
-                       const TableOptions& options) {
-    const bool round = section.shape == SectionShape::Round;
+std::string SectionRow(const SectionRecord& record, const TableOptions& options) {
+    const SectionResult& section = record.section;
+    const char separator = options.format == TableFormat::Tsv ? options.decimalSeparator : '.';
     Row row(options);
-    row.Text(std::to_string(section.id));
-    row.Text(section.next ? std::to_string(*section.next) : "");
-    row.Number(section.Q, 3);
-    row.Number(section.L, 3);
-    row.Text(section.size);
-    row.Number(section.F, 3);
-    row.Number(section.V, 2);
-    row.Number(section.De, 3);
-    row.Number(section.R, round ? 3 : 2);
-    row.Number(section.Rl, 3);
-    row.Number(section.sumKms, 3);
-    row.Number(section.Pd, round ? 2 : 3);
-    row.Number(section.Z, 3);
-    row.Number(section.Pdop, 3);
-    row.Number(section.dP, 3);
-    row.Number(section.crit, 3);
-    row.Text(section.main ? "*" : "");
-    if (branch) {
-        row.Number(branch->imbalance * 100, 1);
-    } else {
-        row.Text("");
-    }
-    const auto& diaphragm = branch ? branch->diaphragm : std::nullopt;
-    if (diaphragm) {
-        row.Number(diaphragm->zeta, 2);
-        row.Number(diaphragm->f, 3);
-    } else {
-        row.Text("");
-        row.Text("");
-    }
-    if (diaphragm && diaphragm->d0) {
-        row.Number(*diaphragm->d0 * 1000, 0);
-    } else {
-        row.Text("");
+    for (const std::string_view key : kLayout) {
+        if (key == "id") {
+            row.Text(std::to_string(section.id));
+        } else if (key == "next") {
+            row.Text(section.next ? std::to_string(*section.next) : "");
+        } else if (key == "size") {
+            row.Text(section.size);
+        } else if (key == "main") {
+            row.Text(section.main ? "*" : "");
+        } else {
+            row.Text(ResultText(ResultColumnOf(key), record, separator, options.digits));
+        }
     }
     return row.Cells();
 }
@@ -125,8 +114,8 @@ std::string NetworkTable(const NetworkResult& result, const TableOptions& option
     // The display rounding reports faults left behind; none of them concerns the table.
     ClearFloatFaults();
     Row captions(options);
-    for (const char* caption : kCaptions) {
-        captions.Text(caption);
+    for (const std::string_view key : kLayout) {
+        captions.Text(std::string(Caption(key)));
     }
     std::string text = captions.Cells() + "\n";
     std::map<int, const BranchBalance*> branches;
@@ -135,8 +124,8 @@ std::string NetworkTable(const NetworkResult& result, const TableOptions& option
     }
     for (const SectionResult& section : result.sections) {
         const auto found = branches.find(section.id);
-        text +=
-            SectionRow(section, found == branches.end() ? nullptr : found->second, options) + "\n";
+        const SectionRecord record{section, found == branches.end() ? nullptr : found->second};
+        text += SectionRow(record, options) + "\n";
     }
     return text + Comments(result, options);
 }

@@ -3,6 +3,7 @@
 #include "SectionFittings.h"
 
 #include "fittings/FittingCatalogue.h"
+#include "platform/Errors.h"
 
 #include <climits>
 #include <cstdint>
@@ -101,7 +102,7 @@ std::vector<SectionFitting> ReadSectionFittings(const nlohmann::ordered_json& en
     for (std::size_t i = 0; i < entries.size(); ++i) {
         try {
             fittings.push_back(ReadEntry(entries[i]));
-        } catch (const FittingError& error) {
+        } catch (const Exception& error) {
             FailEntry(i, error.what());
         }
     }
@@ -118,7 +119,7 @@ double SectionFittingsZeta(const std::vector<SectionFitting>& fittings,
             sum += fitting.count * fittings::ZetaOnSection(*fitting.kind,
                                                            Completed(fitting, downstream),
                                                            {section.flow, section.area});
-        } catch (const FittingError& error) {
+        } catch (const Exception& error) {
             FailEntry(i, error.what());
         }
     }

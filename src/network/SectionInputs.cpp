@@ -107,7 +107,7 @@ std::optional<SectionInputs> ReadSectionInputs(const NetworkProject& project,
     inputs.pdop = reader.Evaluate(section.pdop, "Pдоп").value_or(0);
     try {
         inputs.fittings = ReadSectionFittings(section.fittings);
-    } catch (const fittings::FittingError& error) {
+    } catch (const Exception& error) {
         reader.Report(error.what());
     }
 

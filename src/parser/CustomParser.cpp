@@ -158,11 +158,6 @@ void TCustomParser::SortTypes() {
     FSortData[stType] = true;
 }
 
-void TCustomParser::SetFunctions(TFunctions Value) {
-    ++FFunctionsVersion;
-    FFunctions = std::move(Value);
-}
-
 bool TCustomParser::DeleteFunction(std::int32_t Index) {
     if (Index < 0 || static_cast<std::size_t>(Index) >= FFunctions.size()) {
         return false;

@@ -72,7 +72,6 @@ public:
     void SetOnFunction(TFunctionEvent Value) { FOnFunction = std::move(Value); }
     // Assigning a table touches neither index variables nor sorted flags.
     const TFunctions& Functions() const { return FFunctions; }
-    void SetFunctions(TFunctions Value);
     const TTypes& Types() const { return FTypes; }
     void SetTypes(TTypes Value) { FTypes = std::move(Value); }
 

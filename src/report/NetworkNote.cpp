@@ -3,8 +3,14 @@
 
 #include "NoteFormulas.h"
 
+#include "network/ResultColumns.h"
+#include "platform/DecimalSeparators.h"
 #include "platform/FloatingPoint.h"
 #include "platform/NumberText.h"
+
+#include <array>
+#include <map>
+#include <string_view>
 
 namespace flowsizer {
 namespace {
@@ -19,6 +25,15 @@ std::string Number(double value, int decimals) {
 
 std::string Percent(double share) {
     return Number(share * 100, 1);
+}
+
+// A value of the network's sheet of result columns, as every other rendering shows it.
+std::string Shown(std::string_view key, const SectionRecord& record) {
+    try {
+        return ResultText(ResultColumnOf(key), record, UserDecimalSeparator());
+    } catch (const std::exception& error) {
+        return std::string("ошибка: ") + error.what();
+    }
 }
 
 void AddAir(NoteDocument& note, const NetworkProject& project, const NetworkResult& result) {
@@ -51,18 +66,23 @@ void AddSections(NoteDocument& note, const NetworkResult& result) {
     note.AddHeading("3. Таблица участков");
     note.AddParagraph("След. — участок, в который уходит воздух (к вентилятору или выпуску); "
                       "* — участок основного направления.");
-    ReportTable table{"",
-                      {"№", "След.", "L, м³/ч", "l, м", "Размер, мм", "V, м/с", "R, Па/м",
-                       "R·l, Па", "ΣКМС", "Pd, Па", "Z, Па", "Pдоп, Па", "ΔP, Па", "ΣΔP, Па",
-                       "Осн."},
-                      {}};
+    constexpr std::array<std::string_view, 11> kResults = {"Q",  "L", "V",    "R",  "Rl",  "sumKms",
+                                                           "Pd", "Z", "Pdop", "dP", "crit"};
+    ReportTable table{"", {"№", "След."}, {}};
+    for (const std::string_view key : kResults) {
+        table.header.emplace_back(ResultColumnOf(key).caption);
+    }
+    table.header.insert(table.header.begin() + 4, "Размер, мм");
+    table.header.emplace_back("Осн.");
     for (const SectionResult& s : result.sections) {
-        const bool round = s.shape == SectionShape::Round;
-        table.rows.push_back({std::to_string(s.id), s.next ? std::to_string(*s.next) : "",
-                              Number(s.Q, 3), Number(s.L, 3), s.size, Number(s.V, 2),
-                              Number(s.R, round ? 3 : 2), Number(s.Rl, 3), Number(s.sumKms, 3),
-                              Number(s.Pd, round ? 2 : 3), Number(s.Z, 3), Number(s.Pdop, 3),
-                              Number(s.dP, 3), Number(s.crit, 3), s.main ? "*" : ""});
+        const SectionRecord record{s};
+        std::vector<std::string> row{std::to_string(s.id), s.next ? std::to_string(*s.next) : ""};
+        for (const std::string_view key : kResults) {
+            row.push_back(Shown(key, record));
+        }
+        row.insert(row.begin() + 4, s.size);
+        row.emplace_back(s.main ? "*" : "");
+        table.rows.push_back(std::move(row));
     }
     note.AddTable(std::move(table));
 }
@@ -88,19 +108,24 @@ void AddBalance(NoteDocument& note, const NetworkProject& project, const Network
                       " % дросселируется диафрагмой на его первом участке.");
     ReportTable table{"",
                       {"Узел", "Опорная ветвь", "Ветвь", "ΣΔP опорной, Па", "ΣΔP ветви, Па",
-                       "Невязка, %", "Увязка", "ζ диафр.", "f", "d0, мм"},
+                       std::string(ResultColumnOf("imbalance").caption), "Увязка"},
                       {}};
+    constexpr std::array<std::string_view, 3> kDiaphragm = {"zeta", "f", "d0"};
+    for (const std::string_view key : kDiaphragm) {
+        table.header.emplace_back(ResultColumnOf(key).caption);
+    }
+    std::map<int, const SectionResult*> sections;
+    for (const SectionResult& section : result.sections) {
+        sections[section.id] = &section;
+    }
     for (const BranchBalance& b : result.balance) {
+        const SectionRecord record{*sections.at(b.branch), &b};
         std::vector<std::string> row{std::to_string(b.junction),    std::to_string(b.reference),
                                      std::to_string(b.branch),      Number(b.pPar, 3),
-                                     Number(b.pBranch, 3),          Percent(b.imbalance),
+                                     Number(b.pBranch, 3),          Shown("imbalance", record),
                                      b.ok ? "увязана" : "диафрагма"};
-        if (b.diaphragm) {
-            row.push_back(Number(b.diaphragm->zeta, 3));
-            row.push_back(Number(b.diaphragm->f, 3));
-            row.push_back(b.diaphragm->d0 ? Number(*b.diaphragm->d0 * 1000, 1) : "");
-        } else {
-            row.insert(row.end(), {"", "", ""});
+        for (const std::string_view key : kDiaphragm) {
+            row.push_back(Shown(key, record));
         }
         table.rows.push_back(std::move(row));
     }

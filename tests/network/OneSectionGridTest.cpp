@@ -1,7 +1,7 @@
 // A network of one section gives exactly the values of the window's results grid for the
 // same inputs: the same functions, the same order of operations, the same bits.
 #include "NetworkBuilder.h"
-#include "app/FormFixture.h"
+#include "app/duct/FormFixture.h"
 #include "network/NetworkCalculation.h"
 
 #include "hydraulics/AirProperties.h"

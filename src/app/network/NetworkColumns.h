@@ -1,0 +1,68 @@
+// The columns of the network window's table: the section's inputs, then its results.
+#pragma once
+
+#include "network/ResultColumns.h"
+
+#include <optional>
+#include <string_view>
+
+namespace flowsizer {
+
+enum class NetworkColumn {
+    Id,
+    Next,
+    Flow,
+    Length,
+    Shape,
+    Size,
+    Material,
+    Kms,
+    Pdop,
+    Note,
+    F,
+    V,
+    R,
+    Rl,
+    Pd,
+    Z,
+    DP,
+    SumDP,
+    Imbalance,
+    Diaphragm,
+};
+
+inline constexpr int kNetworkInputColumns = 10;
+inline constexpr int kNetworkColumns = 20;
+
+constexpr int ColumnIndex(NetworkColumn column) {
+    return static_cast<int>(column);
+}
+
+constexpr bool IsInputColumn(int column) {
+    return column >= 0 && column < kNetworkInputColumns;
+}
+
+// An input whose plain numbers are shown and typed with the user's decimal separator while
+// the project keeps its own.
+constexpr bool HoldsNumbers(int column) {
+    switch (static_cast<NetworkColumn>(column)) {
+    case NetworkColumn::Flow:
+    case NetworkColumn::Length:
+    case NetworkColumn::Size:
+    case NetworkColumn::Kms:
+    case NetworkColumn::Pdop:
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::string_view NetworkColumnCaption(int column);
+// The result column of the network's sheet that a column shows; nullptr for the inputs and
+// for the diaphragm, whose cell joins several.
+const ResultColumn* NetworkResultColumn(int column);
+// The column of its name in form steps (id, next, flow, length, shape, size, material, kms,
+// pdop, note, F, V, R, Rl, Pd, Z, dP, sumdP, imbalance, diaphragm) or of its number from 1.
+std::optional<int> NetworkColumnOfKey(std::string_view key);
+
+} // namespace flowsizer

@@ -1,0 +1,65 @@
+// The rows of the network window: each section's inputs as the texts of its cells, and
+// the texts turned back into a project to calculate and to save.
+#pragma once
+
+#include "NetworkColumns.h"
+#include "app/picker/FittingsPicker.h"
+
+#include "network/NetworkIssue.h"
+#include "network/NetworkProject.h"
+
+#include <array>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace flowsizer {
+
+struct NetworkRow {
+    std::array<std::string, kNetworkInputColumns> texts;
+    // What the cells do not show (fittings, a maximum velocity, keys of newer versions),
+    // kept through every edit of the row.
+    NetworkSection section;
+    // The list «Местные сопротивления» last wrote into ΣKMS, offered again while ΣKMS
+    // still holds its text.
+    std::vector<PickedFitting> picked;
+};
+
+std::vector<NetworkRow> RowsOfProject(const NetworkProject& project);
+// A new section numbered `id`: round, «авто», steel, no local losses.
+NetworkRow NewNetworkRow(int id);
+
+// The text a cell keeps when the user types `text`: the one spelling of a shape, a
+// material and «авто» that the reader knows, anything else as typed.
+std::string CanonicalCellText(int column, const std::string& text);
+
+// The shape of a shape cell's text; nullopt for a text the reader does not know.
+std::optional<SectionShape> ShapeOfCellText(const std::string& text);
+// Every text a shape cell or a material cell can hold: the values the project file accepts.
+std::vector<std::string> ShapeCellTexts();
+std::vector<std::string> MaterialCellTexts();
+
+// A row's problem that the calculation cannot name: a number, a next, a shape or a
+// material that cannot be read.
+struct RowIssue {
+    int row = 0; // from 0
+    std::string text;
+};
+
+struct RowsProject {
+    NetworkProject project;
+    std::vector<RowIssue> issues;
+    std::set<int> invalid; // the ids of the rows with issues
+};
+
+// `base` with the rows as its sections.
+RowsProject ProjectOfRows(const NetworkProject& base, const std::vector<NetworkRow>& rows);
+
+// True when every cell of the two tables has the same text.
+bool SameTexts(const std::vector<NetworkRow>& a, const std::vector<NetworkRow>& b);
+
+// The largest number of the rows whose number reads, 0 for none.
+int LargestRowId(const std::vector<NetworkRow>& rows);
+
+} // namespace flowsizer

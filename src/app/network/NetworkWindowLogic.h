@@ -1,0 +1,150 @@
+// The network window without its widgets: the table of sections with its results,
+// editing with undo and redo, copy and paste, size selection and the project's files.
+#pragma once
+
+#include "NetworkCells.h"
+#include "NetworkControls.h"
+#include "NetworkRows.h"
+#include "NetworkUndo.h"
+#include "app/picker/FittingsPicker.h"
+
+#include "network/NetworkCalculation.h"
+#include "network/NetworkSession.h"
+#include "report/NoteDocument.h"
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace flowsizer {
+
+class NetworkWindowLogic {
+public:
+    // Starts with a new empty project; "auto" sizes come from the catalogues in
+    // `catalogueFolder`. The recent files are kept in `settingsFile`, when there is one.
+    NetworkWindowLogic(NetworkControls& controls, std::filesystem::path catalogueFolder,
+                       std::optional<std::filesystem::path> settingsFile = std::nullopt);
+
+    // Files. Each of New and Open first offers to save a changed project; false when
+    // nothing changed (the user cancelled, or the file could not be read: an error box
+    // says why).
+    bool New();
+    bool Open(const std::filesystem::path& file);
+    // Asks for the file first.
+    bool OpenChosen();
+    // Saves to the project's file, or asks for one when it has none. False when not saved
+    // (an error box says why; a file already there keeps its content).
+    bool Save();
+    // Saves to `file`, or to a file asked for when none is given.
+    bool SaveAs(std::optional<std::filesystem::path> file = std::nullopt);
+    // The projects opened or saved last, newest first, as the settings file lists them now
+    // (other windows add to it too).
+    std::vector<std::filesystem::path> RecentFiles() const;
+    // Opens the recent file `index` (from 0). A file that is no longer there is taken off
+    // the list and a message says so.
+    bool OpenRecent(std::size_t index);
+    // True when the window may close: the project is unchanged, saved now, or the user
+    // chose not to save it.
+    bool CloseQuery();
+
+    // Editing; each one is a command of the undo history and recalculates at once. A
+    // plain number typed with the user's separator is kept with the project's.
+    void EditCell(int row, int column, const std::string& text);
+    void AddRow();
+    void InsertRow(int row);
+    void DeleteRows(int first, int count);
+    void MoveRow(int from, int to);
+    // Numbers the rows 1, 2, ... in their order; the next of every row follows.
+    void Renumber();
+    // Pastes TSV text with its first cell at (row, column); cells beyond the input
+    // columns are left out, rows beyond the last are added.
+    void Paste(int row, int column, std::string_view tsv);
+    // «Подобрать размеры»: every «авто» size becomes the one chosen; with none, every size
+    // is chosen anew once the user agrees.
+    void ChooseSizes();
+    void Undo();
+    void Redo();
+
+    // «Местные сопротивления» for a row's ΣKMS: the picker on the section's flow and size,
+    // and its list written into ΣKMS with OK as one edit.
+    FittingsPicker OpenFittingsPicker(int row);
+    void AcceptFittingsPicker(int row, const FittingsPicker& picker);
+
+    // The rows first..last of every column as TSV, numbers with the user's separator.
+    std::string CopyRows(int first, int last) const;
+    // The table and the summary as CSV; raises EInOutError naming a file it cannot write.
+    void ExportCsv(const std::filesystem::path& file) const;
+    // «Расчётная записка» of the project as it stands, unsaved edits included: the note
+    // `flowsizer-cli network FILE --pdf` prints for it. Nothing after an error box when the
+    // network is not calculated.
+    std::optional<NoteDocument> Note(std::string date);
+    // The note written by `write`, which raises EInOutError for a place it cannot write
+    // (a file already there keeps its content); false after an error box saying why.
+    using NoteWriter = std::function<void(const NoteDocument&, const std::filesystem::path&)>;
+    bool ExportNote(const std::filesystem::path& file, const NoteWriter& write);
+
+    // The cell whose row the status line speaks of.
+    void SetCurrentCell(int row, int column);
+    int CurrentRow() const { return currentRow_; }
+
+    int RowCount() const { return static_cast<int>(rows_.size()); }
+    const NetworkCell& Cell(int row, int column) const;
+    // The text an input cell holds, as the project keeps it; empty for a result column.
+    std::string EditText(int row, int column) const;
+    // The text the cell's editor starts with: a plain number with the user's separator.
+    std::string TypedText(int row, int column) const;
+    // What a cell's drop-down offers: the shapes, the materials, or «авто» and the sizes of
+    // the catalogue of the row's shape; empty for a cell typed freely. Only a size may be
+    // typed beside them.
+    std::vector<std::string> CellChoices(int row, int column) const;
+    // Every problem of a row, one sentence each.
+    const std::vector<std::string>& RowIssues(int row) const;
+
+    std::string Title() const;
+    std::string Summary() const { return summary_; }
+    std::string Status() const { return status_; }
+    bool Modified() const { return !undo_.IsClean(); }
+    const std::optional<std::filesystem::path>& File() const { return file_; }
+    const NetworkUndoStack& History() const { return undo_; }
+    const NetworkResult& Result() const { return result_; }
+
+private:
+    void Do(NetworkCommand command);
+    void Apply(const NetworkCommand& command, bool forward);
+    void ReplaceRows(std::vector<NetworkRow> rows, std::string name, int currentRow);
+    bool ConfirmDiscard();
+    // Opens without a question; false after an error box.
+    bool Load(const std::filesystem::path& file);
+    bool WriteTo(const std::filesystem::path& file);
+    void Reset(NetworkProject project, std::optional<std::filesystem::path> file);
+    // The list of recent files is a convenience: a settings file that cannot be written
+    // only loses the change (the main window reports that file at its own close).
+    void KeepRecentFiles(const std::vector<std::filesystem::path>& files);
+    void Recalculate(bool rowsChanged);
+    void ShowState();
+    void UpdateStatus();
+
+    NetworkControls& controls_;
+    NetworkCatalogueLoader catalogues_;
+    std::optional<std::filesystem::path> settingsFile_;
+    NetworkProject base_; // the project but its sections, which are the rows
+    std::vector<NetworkRow> rows_;
+    std::optional<std::filesystem::path> file_;
+    NetworkUndoStack undo_;
+    NetworkExpressions expressions_;
+    std::vector<std::string> catalogueIssues_;
+
+    NetworkResult result_;
+    std::vector<NetworkCellRow> cells_;
+    std::vector<std::vector<std::string>> rowIssues_;
+    std::vector<std::string> generalIssues_;
+    std::string summary_;
+    std::string status_;
+    int currentRow_ = 0;
+};
+
+} // namespace flowsizer

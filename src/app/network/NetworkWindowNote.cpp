@@ -1,0 +1,39 @@
+// «Расчётная записка» from the network window: the note of the table as it stands.
+#include "NetworkWindowLogic.h"
+
+#include "network/NetworkSession.h"
+#include "platform/Errors.h"
+#include "report/NetworkNote.h"
+
+namespace flowsizer {
+
+std::optional<NoteDocument> NetworkWindowLogic::Note(std::string date) {
+    const RowsProject converted = ProjectOfRows(base_, rows_);
+    std::vector<std::string> inputIssues;
+    for (const RowIssue& issue : converted.issues) {
+        inputIssues.push_back(issue.text);
+    }
+    inputIssues.insert(inputIssues.end(), catalogueIssues_.begin(), catalogueIssues_.end());
+    if (const auto refusal = NoteRefusal(result_, inputIssues)) {
+        controls_.ShowError(*refusal);
+        return std::nullopt;
+    }
+    const std::string name = file_ ? file_->stem().string() : "Новый проект";
+    return NetworkNote(converted.project, result_, name, std::move(date));
+}
+
+bool NetworkWindowLogic::ExportNote(const std::filesystem::path& file, const NoteWriter& write) {
+    const auto note = Note(TodayText());
+    if (!note) {
+        return false;
+    }
+    try {
+        write(*note, file);
+    } catch (const Exception& error) {
+        controls_.ShowError(error.Message());
+        return false;
+    }
+    return true;
+}
+
+} // namespace flowsizer

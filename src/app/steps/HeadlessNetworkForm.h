@@ -1,0 +1,62 @@
+// The network window without a display: the user's actions as steps, the state as text.
+#pragma once
+
+#include "HeadlessNetworkControls.h"
+#include "HeadlessPicker.h"
+#include "StepError.h"
+#include "app/network/NetworkWindowLogic.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace flowsizer {
+
+class HeadlessNetworkForm {
+public:
+    // The recent files are kept in `settingsFile`, when there is one.
+    explicit HeadlessNetworkForm(std::filesystem::path catalogueFolder,
+                                 std::optional<std::filesystem::path> settingsFile = std::nullopt);
+
+    HeadlessNetworkControls& Controls() { return controls_; }
+    NetworkWindowLogic& Logic() { return logic_; }
+    bool Closed() const { return closed_; }
+
+    // Prints a calculation note to a file; the program that runs the steps provides it.
+    void SetNoteWriter(NetworkWindowLogic::NoteWriter writer) { noteWriter_ = std::move(writer); }
+
+    // Steps begin with "net:".
+    static bool IsStep(const std::string& step);
+    // One step (StepError when malformed): net:new, net:open[=FILE], net:file=FILE (the
+    // file of the next file dialog), net:answer=BUTTON (Да, Нет or Отмена), net:[R][COL]=TEXT,
+    // net:row=R, net:add, net:insert=R, net:delete=R[-S], net:move=R:S, net:renumber,
+    // net:recent=N (the Nth recent file), net:undo, net:redo, net:copy=R[-S],
+    // net:paste[R][COL][=FILE], net:sizes, net:save, net:saveas[=FILE], net:close,
+    // net:export:csv=FILE and net:export:pdf=FILE (the calculation note, through the note writer).
+    // Rows count from 1; COL is a column's name (id, next, flow, length, shape, size, material,
+    // kms, pdop, note) or its number from 1. «Местные сопротивления» of row R's ΣKMS opens with
+    // net:picker:open=R and takes the picker's other steps after net:picker: (see
+    // HeadlessPicker).
+    void RunStep(const std::string& step);
+
+    // The boxes shown, then the caption, the status, the summary, the undo actions and
+    // one line per row: net.row[R]= (net.main[R]= on the main path) with the cells joined
+    // by " | ", an unbalanced imbalance followed by "!", then net.tip[R]= with its tooltip;
+    // then the recent files as net.recent[N]=FILE; last the open picker's state as
+    // net.picker.NAME= lines.
+    std::vector<std::string> Output() const;
+
+private:
+    HeadlessNetworkControls controls_;
+    NetworkWindowLogic logic_;
+    void RunPickerStep(const std::string& body);
+
+    std::string clipboard_;
+    NetworkWindowLogic::NoteWriter noteWriter_;
+    HeadlessPicker picker_{"net:picker:", "net.picker."};
+    int pickerRow_ = 0;
+    bool closed_ = false;
+};
+
+} // namespace flowsizer

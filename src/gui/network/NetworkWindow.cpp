@@ -1,0 +1,405 @@
+// The network window's widgets, menus and dialogs, each forwarding to the logic.
+#include "NetworkWindow.h"
+
+#include "NetworkCellDelegate.h"
+#include "gui/kit/ApplicationIcon.h"
+#include "gui/kit/MessageBoxes.h"
+#include "gui/picker/FittingsDialog.h"
+
+#include "app/network/NetworkWindowPlacement.h"
+#include "platform/Errors.h"
+#include "render/NotePdf.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QStatusBar>
+#include <QTableView>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <array>
+
+namespace flowsizer {
+namespace {
+
+constexpr int kDefaultWidth = 1360;
+constexpr int kDefaultHeight = 520;
+constexpr const char* kFilter = "Проекты сети (*.fsnet)";
+// The widest usual text of each column, for its first width; ΣKMS holds a list written by
+// «Местные сопротивления» and, while edited, its "…".
+constexpr std::array<const char*, kNetworkColumns> kSampleTexts = {
+    "9999",           "9999",
+    "99999.9",        "999.9",
+    "прямоугольный",  "авто → 1000x800",
+    "Оштукатуренный", "0.5+2*0.21+1.8 …",
+    "999.9",          "Примечание к участку",
+    "0.000",          "99.99",
+    "9.999",          "999.999",
+    "999.99",         "999.999",
+    "999.999",        "9999.999",
+    "100.0",          "ζ 10.55; f 0.123; d0 123 мм"};
+
+QString ToQt(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+QString ObjectName(AnyNetworkControlId control) {
+    return QString::fromLatin1(NameOf(control).data());
+}
+
+} // namespace
+
+NetworkWindow::NetworkWindow(std::filesystem::path catalogueFolder,
+                             std::filesystem::path settingsFile, QWidget* parent)
+    : QMainWindow(parent), settingsFile_(std::move(settingsFile)) {
+    setObjectName(ObjectName(NetCtl::NetworkForm));
+    setWindowFlag(Qt::Window);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowIcon(ApplicationIcon());
+    BuildCentre();
+    BuildMenus();
+    logic_ = std::make_unique<NetworkWindowLogic>(*this, std::move(catalogueFolder), settingsFile_);
+    model_->SetLogic(*logic_);
+    ShowRecentFiles();
+    RestorePlacement();
+}
+
+NetworkWindow::~NetworkWindow() {
+    // The widgets outlive the logic by a moment: they must not read it any more.
+    model_->ForgetLogic();
+}
+
+void NetworkWindow::BuildCentre() {
+    auto* centre = new QWidget(this);
+    auto* layout = new QVBoxLayout(centre);
+    model_ = new NetworkTableModel(this);
+    model_->SetButtonFace(palette().color(QPalette::Button));
+    table_ = new QTableView(centre);
+    table_->setObjectName(ObjectName(NetCtl::SectionsGrid));
+    table_->setModel(model_);
+    auto* delegate = new NetworkCellDelegate(table_);
+    table_->setItemDelegate(delegate);
+    connect(delegate, &NetworkCellDelegate::fittingsRequested, this,
+            &NetworkWindow::OpenFittingsPicker);
+    table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    table_->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
+    table_->horizontalHeader()->setMinimumSectionSize(40);
+    layout->addWidget(table_, 1);
+    summary_ = new QLabel(centre);
+    summary_->setObjectName(ObjectName(NetCtl::SummaryLabel));
+    summary_->setWordWrap(true);
+    summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(summary_);
+    setCentralWidget(centre);
+
+    status_ = new QLabel(this);
+    status_->setObjectName(ObjectName(NetCtl::StatusLabel));
+    statusBar()->addWidget(status_, 1);
+
+    connect(model_, &NetworkTableModel::cellEdited, this,
+            [this](int row, int column, const QString& text) {
+                Safely(this, [&] { logic_->EditCell(row, column, text.toStdString()); });
+            });
+    connect(table_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) {
+                if (logic_ && current.isValid()) {
+                    logic_->SetCurrentCell(current.row(), current.column());
+                }
+            });
+}
+
+void NetworkWindow::BuildMenus() {
+    const auto add = [this](QMenu* menu, const QString& text, QKeySequence keys, auto slot) {
+        QAction* action = menu->addAction(text);
+        action->setShortcut(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, [this, slot] { Safely(this, slot); });
+        return action;
+    };
+    QMenu* file = menuBar()->addMenu("&Файл");
+    add(file, "&Новый", QKeySequence::New, [this] { logic_->New(); });
+    add(file, "&Открыть…", QKeySequence::Open, [this] { logic_->OpenChosen(); });
+    add(file, "&Сохранить", QKeySequence::Save, [this] { logic_->Save(); });
+    add(file, "Сохранить &как…", QKeySequence::SaveAs, [this] { logic_->SaveAs(); });
+    recent_ = file->addMenu("Недавние &файлы");
+    recent_->setObjectName("RecentFilesMenu");
+    connect(recent_, &QMenu::aboutToShow, this, &NetworkWindow::ShowRecentFiles);
+    file->addSeparator();
+    add(file, "Экспорт в &CSV…", {}, [this] { ExportCsv(); });
+    add(file, "&Расчётная записка в PDF…", {}, [this] { SaveNotePdf(); });
+    add(file, "&Печать расчётной записки…", QKeySequence::Print, [this] { PrintNotePreview(); });
+    file->addSeparator();
+    add(file, "&Закрыть", QKeySequence::Close, [this] { close(); });
+
+    QMenu* edit = menuBar()->addMenu("&Правка");
+    undo_ = add(edit, "&Отменить", QKeySequence::Undo, [this] { logic_->Undo(); });
+    undo_->setObjectName(ObjectName(NetCtl::UndoAction));
+    redo_ = add(edit, "&Повторить", QKeySequence::Redo, [this] { logic_->Redo(); });
+    redo_->setObjectName(ObjectName(NetCtl::RedoAction));
+    edit->addSeparator();
+    add(edit, "&Копировать строки", QKeySequence::Copy, [this] { CopyRows(); });
+    add(edit, "&Вставить", QKeySequence::Paste, [this] { PasteRows(); });
+    edit->addSeparator();
+    QMenu* rows = menuBar()->addMenu("&Строки");
+    add(rows, "&Добавить строку", QKeySequence(Qt::CTRL | Qt::Key_Return),
+        [this] { logic_->AddRow(); });
+    add(rows, "&Вставить строку", QKeySequence(Qt::CTRL | Qt::Key_Insert),
+        [this] { logic_->InsertRow(SelectedRows().first); });
+    add(rows, "&Удалить строки", QKeySequence(Qt::CTRL | Qt::Key_Delete), [this] {
+        const auto [first, count] = SelectedRows();
+        logic_->DeleteRows(first, count);
+    });
+    add(rows, "Строку в&верх", QKeySequence(Qt::ALT | Qt::Key_Up), [this] {
+        const int row = SelectedRows().first;
+        logic_->MoveRow(row, row - 1);
+    });
+    add(rows, "Строку в&низ", QKeySequence(Qt::ALT | Qt::Key_Down), [this] {
+        const int row = SelectedRows().first;
+        logic_->MoveRow(row, row + 1);
+    });
+    add(rows, "&Перенумеровать", {}, [this] { logic_->Renumber(); });
+    rows->addSeparator();
+    add(rows, "&Местные сопротивления…", {}, [this] {
+        if (table_->currentIndex().isValid()) {
+            OpenFittingsPicker(table_->currentIndex().row());
+        }
+    });
+
+    QMenu* calculation = menuBar()->addMenu("&Расчёт");
+    QAction* sizes = add(calculation, "Подобрать &размеры", QKeySequence(Qt::Key_F9),
+                         [this] { logic_->ChooseSizes(); });
+    QToolBar* tools = addToolBar("Расчёт");
+    tools->setObjectName("NetworkTools");
+    tools->setMovable(false);
+    tools->addAction(sizes);
+}
+
+void NetworkWindow::SetText(NetworkTextId control, const std::string& text) {
+    if (control == NetCtl::NetworkForm) {
+        setWindowTitle(ToQt(text));
+    } else if (control == NetCtl::StatusLabel) {
+        status_->setText(ToQt(text));
+        status_->setToolTip(ToQt(text));
+    } else if (control == NetCtl::SummaryLabel) {
+        summary_->setText(ToQt(text));
+    } else if (control == NetCtl::UndoAction) {
+        undo_->setText("&" + ToQt(text));
+    } else if (control == NetCtl::RedoAction) {
+        redo_->setText("&" + ToQt(text));
+    }
+}
+
+void NetworkWindow::SetEnabled(NetworkActionId control, bool enabled) {
+    if (control == NetCtl::UndoAction) {
+        undo_->setEnabled(enabled);
+    } else if (control == NetCtl::RedoAction) {
+        redo_->setEnabled(enabled);
+    }
+}
+
+void NetworkWindow::GridChanged(bool rowsChanged) {
+    const QModelIndex current = table_->currentIndex();
+    // A reset of the model gives the header its default widths: the user's stay.
+    QHeaderView* header = table_->horizontalHeader();
+    std::array<int, kNetworkColumns> widths{};
+    for (int c = 0; c < kNetworkColumns; ++c) {
+        widths[static_cast<std::size_t>(c)] = header->sectionSize(c);
+    }
+    model_->Refresh(rowsChanged);
+    for (int c = 0; rowsChanged && c < kNetworkColumns; ++c) {
+        header->resizeSection(c, widths[static_cast<std::size_t>(c)]);
+    }
+    if (rowsChanged && logic_ && logic_->RowCount() > 0) {
+        const int row = std::clamp(logic_->CurrentRow(), 0, logic_->RowCount() - 1);
+        table_->setCurrentIndex(model_->index(row, std::max(current.column(), 0)));
+    }
+}
+
+void NetworkWindow::ShowMessage(const std::string& caption, const std::string& text) {
+    ShowMessageBox(this, caption, text);
+}
+
+void NetworkWindow::ShowError(const std::string& message) {
+    ShowErrorBox(this, message);
+}
+
+Answer NetworkWindow::Ask(const std::string& question) {
+    return AskQuestion(this, question);
+}
+
+std::optional<std::filesystem::path> NetworkWindow::ChooseFile(FileChoice choice,
+                                                               const std::string& suggestedName) {
+    const QString file =
+        choice == FileChoice::Open
+            ? QFileDialog::getOpenFileName(this, "Открыть проект сети", {}, kFilter)
+            : QFileDialog::getSaveFileName(this, "Сохранить проект сети", ToQt(suggestedName),
+                                           kFilter);
+    if (file.isEmpty()) {
+        return std::nullopt;
+    }
+    std::filesystem::path path = file.toStdString();
+    if (choice == FileChoice::Save && !path.has_extension()) {
+        path += ".fsnet";
+    }
+    return path;
+}
+
+void NetworkWindow::closeEvent(QCloseEvent* event) {
+    bool close = true;
+    Safely(this, [&] { close = logic_->CloseQuery(); });
+    if (!close) {
+        event->ignore();
+        return;
+    }
+    SavePlacement();
+    event->accept();
+}
+
+void NetworkWindow::RestorePlacement() {
+    const NetworkWindowPlacement placement = ReadNetworkWindowPlacement(settingsFile_);
+    if (placement.rect) {
+        setGeometry(placement.rect->x, placement.rect->y, placement.rect->width,
+                    placement.rect->height);
+    } else {
+        resize(kDefaultWidth, kDefaultHeight);
+    }
+    QHeaderView* header = table_->horizontalHeader();
+    if (placement.columnWidths.size() == static_cast<std::size_t>(kNetworkColumns)) {
+        for (int c = 0; c < kNetworkColumns; ++c) {
+            header->resizeSection(c, std::max(placement.columnWidths[static_cast<std::size_t>(c)],
+                                              header->minimumSectionSize()));
+        }
+    } else {
+        QFont bold = table_->font();
+        bold.setBold(true);
+        const QFontMetrics sample(bold);
+        constexpr int kPadding = 16;
+        for (int c = 0; c < kNetworkColumns; ++c) {
+            const QString caption =
+                model_->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+            const int width = std::max(header->fontMetrics().horizontalAdvance(caption),
+                                       sample.horizontalAdvance(QString::fromUtf8(
+                                           kSampleTexts[static_cast<std::size_t>(c)])));
+            header->resizeSection(c, width + kPadding);
+        }
+    }
+}
+
+void NetworkWindow::SavePlacement() {
+    NetworkWindowPlacement placement;
+    const QRect rect = geometry();
+    placement.rect = WindowRect{rect.x(), rect.y(), rect.width(), rect.height()};
+    for (int c = 0; c < kNetworkColumns; ++c) {
+        placement.columnWidths.push_back(table_->horizontalHeader()->sectionSize(c));
+    }
+    try {
+        SaveNetworkWindowPlacement(settingsFile_, placement);
+    } catch (const Exception&) {
+        // The placement is a convenience: a settings file that cannot be written only
+        // loses it, and the main window reports that file at its own close.
+    }
+}
+
+std::pair<int, int> NetworkWindow::SelectedRows() const {
+    const QModelIndexList selected = table_->selectionModel()->selectedIndexes();
+    if (selected.isEmpty()) {
+        const int row =
+            table_->currentIndex().isValid() ? table_->currentIndex().row() : logic_->RowCount();
+        return {row, 1};
+    }
+    int first = selected.front().row();
+    int last = first;
+    for (const QModelIndex& index : selected) {
+        first = std::min(first, index.row());
+        last = std::max(last, index.row());
+    }
+    return {first, last - first + 1};
+}
+
+int NetworkWindow::CurrentColumn() const {
+    const QModelIndex current = table_->currentIndex();
+    return current.isValid() ? current.column() : 0;
+}
+
+void NetworkWindow::CopyRows() {
+    const auto [first, count] = SelectedRows();
+    QApplication::clipboard()->setText(ToQt(logic_->CopyRows(first, first + count - 1)));
+}
+
+void NetworkWindow::PasteRows() {
+    const int row =
+        table_->currentIndex().isValid() ? table_->currentIndex().row() : logic_->RowCount();
+    logic_->Paste(row, CurrentColumn(), QApplication::clipboard()->text().toStdString());
+}
+
+void NetworkWindow::OpenFittingsPicker(int row) {
+    Safely(this, [&] {
+        if (row < 0 || row >= logic_->RowCount()) {
+            return;
+        }
+        FittingsPicker picker = logic_->OpenFittingsPicker(row);
+        FittingsDialog dialog(picker, this);
+        if (dialog.exec() == QDialog::Accepted) {
+            logic_->AcceptFittingsPicker(row, picker);
+        }
+    });
+}
+
+void NetworkWindow::ShowRecentFiles() {
+    recent_->clear();
+    const std::vector<std::filesystem::path> files = logic_->RecentFiles();
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        // The number is the item's accelerator; an ampersand of the path stays a character.
+        const QString path = ToQt(files[i].string()).replace('&', "&&");
+        QAction* action = recent_->addAction(QString("&%1 %2").arg(i + 1).arg(path));
+        connect(action, &QAction::triggered, this,
+                [this, i] { Safely(this, [&] { logic_->OpenRecent(i); }); });
+    }
+    if (files.empty()) {
+        recent_->addAction("(пусто)")->setEnabled(false);
+    }
+}
+
+void NetworkWindow::SaveNotePdf() {
+    const QString suggested =
+        ToQt((logic_->File() ? logic_->File()->stem().string() : "Расчёт сети") + ".pdf");
+    const QString file =
+        QFileDialog::getSaveFileName(this, "Сохранить расчётную записку", suggested, "PDF (*.pdf)");
+    if (!file.isEmpty()) {
+        logic_->ExportNote(file.toStdString(), WriteNotePdf);
+    }
+}
+
+void NetworkWindow::PrintNotePreview() {
+    const auto note = logic_->Note(TodayText());
+    if (!note) {
+        return;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(ToQt(note->title));
+    QPrintPreviewDialog preview(&printer, this);
+    preview.setObjectName("NotePreview");
+    preview.setWindowTitle(ToQt(note->title));
+    connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+            [&note](QPrinter* target) { PrintNote(*note, *target); });
+    preview.exec();
+}
+
+void NetworkWindow::ExportCsv() {
+    const QString file =
+        QFileDialog::getSaveFileName(this, "Экспорт в CSV", {}, "Таблицы CSV (*.csv)");
+    if (!file.isEmpty()) {
+        logic_->ExportCsv(file.toStdString());
+    }
+}
+
+} // namespace flowsizer

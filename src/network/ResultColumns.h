@@ -1,0 +1,45 @@
+// The result columns of a section, declared once: the key of its JSON value, its caption
+// with the unit, its decimals (by shape where they differ) and how its value is read. The
+// command line's tables, the network window and the calculation note all show them so.
+#pragma once
+
+#include "NetworkCalculation.h"
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace flowsizer {
+
+// A section's result with the balancing of the branch it begins, if it begins one.
+struct SectionRecord {
+    const SectionResult& section;
+    const BranchBalance* branch = nullptr;
+};
+
+struct ResultColumn {
+    std::string_view key;     // as in the JSON results: "V", "crit", "zeta", ...
+    std::string_view caption; // with the unit: "V, м/с"
+    int roundDecimals = 3;
+    int rectDecimals = 3;
+    // The value as shown (an imbalance in %); none where the section has none.
+    std::optional<double> (*value)(const SectionRecord& record) = nullptr;
+
+    int Decimals(SectionShape shape) const {
+        return shape == SectionShape::Round ? roundDecimals : rectDecimals;
+    }
+};
+
+// Every result column, in the order of the command line's table.
+std::span<const ResultColumn> ResultColumns();
+// The column of `key`; every key a caller names is declared, so a wrong one is a fault.
+const ResultColumn& ResultColumnOf(std::string_view key);
+
+// The value rounded to the column's decimals (or to `digits`) and written with `separator`;
+// empty where the section has none. Throws the display rounding's error for a value too
+// large to round.
+std::string ResultText(const ResultColumn& column, const SectionRecord& record, char separator,
+                       std::optional<int> digits = std::nullopt);
+
+} // namespace flowsizer

@@ -1,0 +1,268 @@
+// The network window's widgets reach its logic: a typed cell recalculates, undo restores,
+// closing a changed project asks first.
+#include "gui/network/NetworkWindow.h"
+
+#include "gui/kit/ModalWatcher.h"
+
+#include "support/SeparatorGuard.h"
+#include "support/TempFolder.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTest>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+#include <filesystem>
+#include <functional>
+
+#include <gtest/gtest.h>
+
+namespace flowsizer {
+namespace {
+
+class NetworkWindowWiring : public ::testing::Test {
+protected:
+    NetworkWindowWiring() {
+        window_ = new NetworkWindow(FLOWSIZER_DATA_DIR, folder_.Path() / "settings.ini");
+        window_->show();
+    }
+    ~NetworkWindowWiring() override { delete window_.data(); }
+
+    QAction& Action(const QString& text) {
+        for (QAction* action : window_->findChildren<QAction*>()) {
+            if (action->text() == text) {
+                return *action;
+            }
+        }
+        throw std::logic_error("no action " + text.toStdString());
+    }
+
+    // A cell's new text as the view's editor commits it.
+    void Type(int row, NetworkColumn column, const QString& text) {
+        QTableView& table = window_->Table();
+        const QModelIndex index = table.model()->index(row, ColumnIndex(column));
+        table.setCurrentIndex(index);
+        ASSERT_TRUE(table.model()->setData(index, text, Qt::EditRole));
+    }
+
+    QString Shown(int row, NetworkColumn column) {
+        return window_->Table().model()->index(row, ColumnIndex(column)).data().toString();
+    }
+
+    QString Label(const char* name) { return window_->findChild<QLabel*>(name)->text(); }
+
+    // Opens the editor of a row's ΣKMS and presses its "…"; the picker is answered by
+    // `answer`, given the dialog.
+    void PressKmsEllipsis(int row, const std::function<void(QDialog&)>& answer) {
+        QTableView& table = window_->Table();
+        const QModelIndex index = table.model()->index(row, ColumnIndex(NetworkColumn::Kms));
+        table.setCurrentIndex(index);
+        if (table.indexWidget(index) == nullptr) {
+            table.edit(index);
+        }
+        auto* editor = qobject_cast<QLineEdit*>(table.indexWidget(index));
+        ASSERT_NE(editor, nullptr);
+        auto* ellipsis = editor->findChild<QAction*>("KmsPickerBtn");
+        ASSERT_NE(ellipsis, nullptr);
+        bool answered = false;
+        ModalWatcher watcher;
+        watcher.SetInspector([&](QWidget& modal) {
+            if (auto* dialog = qobject_cast<QDialog*>(&modal);
+                dialog != nullptr && dialog->objectName() == "FittingsDialog") {
+                answer(*dialog);
+                answered = true;
+            }
+        });
+        ellipsis->trigger();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return answered; }, 2000));
+        QTest::qWait(20);
+    }
+
+    SeparatorGuard point_{'.'};
+    TempFolder folder_;
+    QPointer<NetworkWindow> window_;
+};
+
+TEST_F(NetworkWindowWiring, ATypedCellRecalculatesAndUndoRestoresIt) {
+    EXPECT_EQ(window_->windowTitle(), "Расчёт по участкам — Новый проект");
+    Action("&Добавить строку").trigger();
+    Type(0, NetworkColumn::Length, "10");
+    Type(0, NetworkColumn::Size, "250");
+    Type(0, NetworkColumn::Flow, "1000");
+    // 1000 m³/h through 250 mm: 0.2778 m³/s over 0.04909 m².
+    EXPECT_EQ(Shown(0, NetworkColumn::V), "5.66");
+    EXPECT_TRUE(Label("SummaryLabel").startsWith("Основное направление: 1; потери "));
+    EXPECT_EQ(window_->windowTitle(), "Расчёт по участкам — Новый проект*");
+    const QModelIndex v = window_->Table().model()->index(0, ColumnIndex(NetworkColumn::V));
+    EXPECT_TRUE(v.data(Qt::FontRole).value<QFont>().bold());
+    EXPECT_FALSE(v.flags() & Qt::ItemIsEditable);
+    EXPECT_EQ(v.data(Qt::BackgroundRole).value<QBrush>().color(),
+              window_->palette().color(QPalette::Button));
+
+    Type(0, NetworkColumn::Flow, "10*");
+    EXPECT_EQ(Shown(0, NetworkColumn::V), "");
+    EXPECT_TRUE(Label("StatusLabel").startsWith("Участок 1: поле «расход» = «10*»"));
+    Action("&Отменить").trigger();
+    EXPECT_EQ(Shown(0, NetworkColumn::Flow), "1000");
+    EXPECT_EQ(Shown(0, NetworkColumn::V), "5.66");
+    EXPECT_EQ(Label("StatusLabel"), "");
+    EXPECT_TRUE(Action("&Повторить").isEnabled());
+}
+
+// Two 90° elbows of R/D 1 (ζ 0.21 each) chosen for a 250 mm section at 1000 m³/h.
+TEST_F(NetworkWindowWiring, TheKmsEllipsisOpensThePickerAndOkWritesItsList) {
+    Action("&Добавить строку").trigger();
+    Type(0, NetworkColumn::Length, "10");
+    Type(0, NetworkColumn::Size, "250");
+    Type(0, NetworkColumn::Flow, "1000");
+    const QString zeroZ = Shown(0, NetworkColumn::Z);
+    QString flowInTee;
+    PressKmsEllipsis(0, [&flowInTee](QDialog& dialog) {
+        auto* kinds = dialog.findChild<QTreeWidget*>("FittingKinds");
+        for (QTreeWidgetItemIterator it(kinds); *it != nullptr; ++it) {
+            if ((*it)->data(0, Qt::UserRole).toString() == "tee.supply.branch") {
+                kinds->setCurrentItem(*it);
+                flowInTee = dialog.findChild<QLineEdit*>("Fitting_qc")->text();
+            }
+        }
+        for (QTreeWidgetItemIterator it(kinds); *it != nullptr; ++it) {
+            if ((*it)->data(0, Qt::UserRole).toString() == "elbow.round") {
+                kinds->setCurrentItem(*it);
+            }
+        }
+        dialog.findChild<QSpinBox*>("FittingCount")->setValue(2);
+        dialog.findChild<QPushButton*>("FittingAddBtn")->click();
+        dialog.accept();
+    });
+    EXPECT_EQ(flowInTee, "1000");
+    EXPECT_EQ(Shown(0, NetworkColumn::Kms), "2*0.21");
+    EXPECT_NE(Shown(0, NetworkColumn::Z), zeroZ);
+    Action("&Отменить").trigger();
+    EXPECT_EQ(Shown(0, NetworkColumn::Kms), "0");
+    EXPECT_EQ(Shown(0, NetworkColumn::Z), zeroZ);
+
+    // Cancel changes nothing, not even the history.
+    Action("&Повторить").trigger();
+    PressKmsEllipsis(0, [](QDialog& dialog) { dialog.reject(); });
+    EXPECT_EQ(Shown(0, NetworkColumn::Kms), "2*0.21");
+    Action("&Отменить").trigger();
+    EXPECT_EQ(Shown(0, NetworkColumn::Kms), "0");
+}
+
+// Shape and material are picked from drop-downs; a size is picked or typed.
+TEST_F(NetworkWindowWiring, ShapeMaterialAndSizeAreEditedWithDropDowns) {
+    Action("&Добавить строку").trigger();
+    QTableView& table = window_->Table();
+    const auto open = [&table](NetworkColumn column) {
+        const QModelIndex index = table.model()->index(0, ColumnIndex(column));
+        table.setCurrentIndex(index);
+        return qobject_cast<QComboBox*>(table.indexWidget(index));
+    };
+    struct Pick {
+        NetworkColumn column;
+        int items;
+        QString before;
+        int picked;
+        QString after;
+    };
+    for (const Pick& pick : {Pick{NetworkColumn::Shape, 2, "круглый", 1, "прямоугольный"},
+                             Pick{NetworkColumn::Material, 5, "Стальной", 2, "Кирпичный"}}) {
+        QComboBox* box = open(pick.column);
+        ASSERT_NE(box, nullptr) << pick.after.toStdString();
+        EXPECT_FALSE(box->isEditable());
+        EXPECT_EQ(box->count(), pick.items);
+        EXPECT_EQ(box->currentText(), pick.before);
+        box->setCurrentIndex(pick.picked);
+        emit box->activated(pick.picked);
+        QTest::qWait(10);
+        EXPECT_EQ(Shown(0, pick.column), pick.after);
+    }
+
+    QComboBox* size = open(NetworkColumn::Size);
+    ASSERT_NE(size, nullptr);
+    ASSERT_TRUE(size->isEditable());
+    EXPECT_EQ(size->itemText(0), "авто");
+    EXPECT_EQ(size->currentText(), "авто");
+    size->lineEdit()->selectAll();
+    QTest::keyClicks(size->lineEdit(), "3");
+    QTest::keyClick(size->lineEdit(), Qt::Key_Return);
+    QTest::qWait(10);
+    // Typed whole, not completed to the first size beginning with 3.
+    EXPECT_EQ(Shown(0, NetworkColumn::Size), "3");
+}
+
+// The File menu lists the projects saved last; one gone from the disk is taken off with a
+// message. The note's print preview opens on the table as it stands.
+TEST_F(NetworkWindowWiring, RecentFilesAndTheNotesPreviewAreInTheFileMenu) {
+    Action("&Добавить строку").trigger();
+    Type(0, NetworkColumn::Length, "10");
+    Type(0, NetworkColumn::Size, "250");
+    Type(0, NetworkColumn::Flow, "1000");
+    const auto first = folder_.Path() / "first.fsnet";
+    const auto second = folder_.Path() / "second & last.fsnet";
+    ASSERT_TRUE(window_->Logic().SaveAs(first));
+    ASSERT_TRUE(window_->Logic().SaveAs(second));
+    auto* recent = window_->findChild<QMenu*>("RecentFilesMenu");
+    ASSERT_NE(recent, nullptr);
+    emit recent->aboutToShow();
+    ASSERT_EQ(recent->actions().size(), 2);
+    EXPECT_EQ(recent->actions()[0]->text(),
+              "&1 " + QString::fromStdString(second.string()).replace("&", "&&"));
+
+    std::filesystem::remove(first);
+    ModalWatcher watcher;
+    recent->actions()[1]->trigger();
+    EXPECT_EQ(watcher.Seen().size(), 1U);
+    emit recent->aboutToShow();
+    EXPECT_EQ(recent->actions().size(), 1);
+
+    Action("&Печать расчётной записки…").trigger();
+    EXPECT_EQ(watcher.Seen().back(), "window: NotePreview");
+}
+
+TEST_F(NetworkWindowWiring, ClosingAChangedProjectAsksFirst) {
+    Action("&Добавить строку").trigger();
+    ModalWatcher watcher;
+    QString answer = "Отмена";
+    std::vector<std::string> questions;
+    watcher.SetInspector([&answer, &questions](QWidget& modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(&modal)) {
+            questions.push_back(box->text().toStdString());
+            for (QAbstractButton* button : box->buttons()) {
+                if (button->text() == answer) {
+                    button->click();
+                }
+            }
+        }
+    });
+    const auto closeAndWait = [this] {
+        window_->close();
+        QTest::qWait(20);
+    };
+    closeAndWait();
+    ASSERT_FALSE(window_.isNull());
+    EXPECT_TRUE(window_->isVisible());
+    EXPECT_EQ(questions, std::vector<std::string>{"Сохранить изменения?"});
+
+    answer = "Нет";
+    closeAndWait();
+    QTest::qWait(20);
+    EXPECT_TRUE(window_.isNull() || !window_->isVisible());
+    // The window's placement went to its own section of the settings file.
+    EXPECT_NE(folder_.Read("settings.ini").find("[NetworkWindow]"), std::string::npos);
+}
+
+} // namespace
+} // namespace flowsizer

@@ -1,0 +1,100 @@
+// The network's calculation note printed: a 60-section project spans several pages, the
+// table's header and the page number on each, every section in order, then the main
+// path, the balancing and the gravity check; a project that cannot be calculated says why.
+#include "PdfText.h"
+#include "network/NetworkBuilder.h"
+
+#include "network/NetworkCalculation.h"
+#include "render/NotePdf.h"
+#include "report/NetworkNote.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace flowsizer {
+namespace {
+
+// A trunk of 30 sections towards the fan (1 at the fan) and a branch of 200 m³/h into each.
+NetworkProject SixtySections() {
+    NetworkProject project;
+    for (int id = 1; id <= 30; ++id) {
+        project.sections.push_back(Section(id, id == 1 ? std::nullopt : std::optional<int>(id - 1),
+                                           "", "3", kRound, "400", "0.5"));
+    }
+    for (int id = 31; id <= 60; ++id) {
+        project.sections.push_back(Section(id, id - 30, "200", "5", kRound, "160", "1"));
+    }
+    GravityCheck gravity;
+    gravity.height = 12;
+    project.gravity = gravity;
+    return project;
+}
+
+TEST(NetworkNotePdfTest, SixtySectionsOnSeveralPagesWithTheHeaderOnEach) {
+    const NetworkProject project = SixtySections();
+    NetworkExpressions expressions;
+    const NetworkResult result = CalculateNetwork(project, {}, expressions);
+    ASSERT_TRUE(result.computed);
+    const QByteArray pdf = NotePdf(NetworkNote(project, result, "Корпус А", "01.02.2026"));
+
+    const std::string all = PdfText(pdf);
+    const int pages = static_cast<int>(std::count(all.begin(), all.end(), '\f'));
+    ASSERT_GE(pages, 2);
+    std::vector<std::string> order = {
+        "Расчётная записка", "Аэродинамический расчёт сети «Корпус А»", "Таблица участков"};
+    // Section 1 carries the whole 6000 m³/h, a branch its own 200.
+    order.push_back("6000");
+    for (int id = 31; id <= 60; ++id) {
+        order.push_back("\n" + std::to_string(id) + " ");
+    }
+    for (const char* part : {"Основное направление", "Увязка ответвлений", "диафрагма",
+                             "Проверка естественной тяги", "Гравитационное давление"}) {
+        order.push_back(part);
+    }
+    ExpectInOrder(all, order);
+
+    for (int page = 1; page <= pages; ++page) {
+        SCOPED_TRACE(page);
+        const std::string text = PdfText(pdf, page);
+        EXPECT_NE(text.find("Расчётная записка: Аэродинамический расчёт сети"), std::string::npos);
+        EXPECT_NE(text.find("Страница " + std::to_string(page) + " из " + std::to_string(pages)),
+                  std::string::npos);
+    }
+    // Every page from the table's first row to the heading after it carries its header.
+    const auto pageOf = [&](const std::string& part) {
+        const std::size_t at = all.find(part);
+        return 1 + static_cast<int>(std::count(all.begin(), all.begin() + at, '\f'));
+    };
+    const int first = pageOf("6000");
+    const int last = pageOf("Основное направление");
+    ASSERT_GT(last, first);
+    for (int page = first; page <= last; ++page) {
+        SCOPED_TRACE(page);
+        ExpectInOrder(PdfText(pdf, page), {"№", "След.", "Pдоп, Па", "ΣΔP, Па", "Осн."});
+    }
+}
+
+TEST(NetworkNotePdfTest, AProjectThatCannotBeCalculatedListsWhyInsteadOfTheTable) {
+    NetworkProject project;
+    project.sections.push_back(Section(1, std::nullopt, "", "5", kRound, "315", "0.5"));
+    project.sections.push_back(Section(2, 9, "1000", "10", kRound, "250", "1"));
+    NetworkExpressions expressions;
+    const NetworkResult result = CalculateNetwork(project, {}, expressions);
+    ASSERT_FALSE(result.computed);
+    ASSERT_FALSE(result.issues.empty());
+
+    const std::string text = PdfText(NotePdf(NetworkNote(project, result, "Ошибка", "")));
+    ExpectInOrder(text, {"Исходные данные", "Расчёт не выполнен", "Участок 2"});
+    EXPECT_EQ(text.find("Таблица участков"), std::string::npos);
+    // The project's sections are counted; no density of 0 stands for the one not computed.
+    const std::size_t end = text.find('\n', text.find("Число участков"));
+    ASSERT_NE(end, std::string::npos);
+    EXPECT_EQ(text.substr(text.find_last_of(' ', end) + 1, 2), "2\n");
+    EXPECT_EQ(text.find("Плотность воздуха"), std::string::npos);
+}
+
+} // namespace
+} // namespace flowsizer
