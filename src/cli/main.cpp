@@ -23,7 +23,7 @@ int UsageError(const std::string& message) {
 int main(int argc, char* argv[]) {
     flowsizer::UseSystemDecimalSeparators();
     CLI::App cli("Flowsizer's evaluator and main window without a display.", "flowsizer-cli");
-    cli.set_version_flag("--version", std::string("flowsizer-cli ") + ProgramVersion());
+    cli.set_version_flag("--version", std::string("flowsizer-cli ") + flowsizer::ProgramVersion());
     // At most one; none is reported below, after an unknown option would have been.
     cli.require_subcommand(0, 1);
     std::vector<std::pair<CLI::App*, flowsizer::CommandRun>> commands;

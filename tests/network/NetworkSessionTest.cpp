@@ -24,7 +24,7 @@ TEST(NetworkCatalogueLoader, ReadsWhatAutoSizesNeedOnceAndNamesAMissingFile) {
     std::vector<std::string> errors;
     NetworkCatalogues catalogues = loader.For(project, errors);
     EXPECT_TRUE(errors.empty());
-    EXPECT_EQ(catalogues.round, (std::vector<CatalogueEntry>{{0.1, 0}, {0.125, 0}}));
+    EXPECT_EQ(catalogues.round, (std::vector<CatalogueEntry>{{100, 0}, {125, 0}}));
     EXPECT_TRUE(catalogues.rect.empty());
     EXPECT_EQ(loader.Files(project), std::vector{folder.Path() / "RoundDuct.txt"});
 

@@ -9,6 +9,8 @@
 #include "platform/NumberText.h"
 #include "report/NetworkNote.h"
 
+#include "network/NetworkBuilder.h"
+
 #include "support/SeparatorGuard.h"
 #include "support/TempFolder.h"
 
@@ -28,17 +30,28 @@ namespace {
 using ::testing::HasSubstr;
 using Cells = std::map<std::string, std::string>; // by caption
 
-// Rows of a TSV or CSV table (numbers need no quotes) by their first cell, the section's id.
+// Rows of a TSV or CSV table by their first cell, the section's id.
 std::map<std::string, Cells> ReadTable(const std::string& text, char separator) {
     std::istringstream lines(text);
     std::string line;
     std::vector<std::string> captions;
     std::map<std::string, Cells> rows;
     while (std::getline(lines, line) && !line.starts_with("#")) {
-        std::vector<std::string> cells;
-        std::istringstream fields(line);
-        for (std::string cell; std::getline(fields, cell, separator);) {
-            cells.push_back(cell);
+        // Fields split at the separator outside quotes, as RFC 4180 reads them.
+        std::vector<std::string> cells(1);
+        bool quoted = false;
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            const char c = line[i];
+            if (quoted && c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
+                cells.back() += '"';
+                ++i;
+            } else if (c == '"') {
+                quoted = !quoted;
+            } else if (c == separator && !quoted) {
+                cells.emplace_back();
+            } else {
+                cells.back() += c;
+            }
         }
         cells.resize(std::max(cells.size(), captions.size()));
         if (captions.empty()) {
@@ -79,16 +92,13 @@ TEST(ResultRenderings, EveryResultColumnShowsTheSameTextInEveryRendering) {
     TempFolder folder;
     // A junction with a round reference branch, a round branch throttled by a diaphragm with
     // an opening d0 and a rectangular one with an opening area F0.
-    const std::string file =
-        folder
-            .Write("fork.fsnet", R"({"format": "flowsizer-network", "version": 1,
- "sections": [
-  {"id": 1, "length": "10", "shape": "round", "size": "400"},
-  {"id": 2, "next": 1, "flow": "1000", "length": "5", "shape": "round", "size": "250"},
-  {"id": 3, "next": 1, "flow": "300", "length": "3", "shape": "rect", "size": "200x100"},
-  {"id": 4, "next": 1, "flow": "600", "length": "2", "shape": "round", "size": "200",
-   "kms": "1.5"}]})")
-            .string();
+    NetworkProject written;
+    written.sections = {Section(1, std::nullopt, "", "10", kRound, "400", "0"),
+                        Section(2, 1, "1000", "5", kRound, "250", "0"),
+                        Section(3, 1, "300", "3", kRect, "200x100", "0"),
+                        Section(4, 1, "600", "2", kRound, "200", "1.5")};
+    const std::string file = (folder.Path() / "fork.fsnet").string();
+    SaveNetworkProject(file, written);
     const NetworkProject project = LoadNetworkProject(file);
     NetworkExpressions expressions;
     const NetworkResult result = CalculateNetwork(project, {}, expressions);
@@ -160,9 +170,12 @@ TEST(ResultRenderings, EveryResultColumnShowsTheSameTextInEveryRendering) {
             if (noteBalance.contains(id) && noteBalance.at(id).contains(caption)) {
                 EXPECT_EQ(noteBalance.at(id).at(caption), fromJson);
             }
-            if (!fromJson.empty() && (key == "zeta" || key == "f" || key == "d0" || key == "F0")) {
+            // The diaphragm's cell joins ζ, f and d0 (a round duct) or F0 (a rectangle).
+            const bool inDiaphragmCell = key == "zeta" || key == "f" || key == "d0" ||
+                                         (key == "F0" && section.shape == SectionShape::Rect);
+            if (!fromJson.empty() && inDiaphragmCell) {
                 EXPECT_THAT(windowDiaphragm,
-                            HasSubstr(key == "zeta" ? "ζ " + fromJson : key + " " + fromJson));
+                            HasSubstr((key == "zeta" ? std::string("ζ") : key) + " " + fromJson));
             }
         }
     }

@@ -4,6 +4,7 @@
 
 #include "fittings/FittingCatalogue.h"
 #include "gui/duct/Pictures.h"
+#include "gui/kit/ApplicationIcon.h"
 #include "gui/picker/FittingPictures.h"
 
 #include <QImage>

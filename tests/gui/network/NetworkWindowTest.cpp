@@ -40,9 +40,10 @@ protected:
     }
     ~NetworkWindowWiring() override { delete window_.data(); }
 
+    // Undo and Redo name what they would do after a colon: «&Отменить: ввод в ячейку».
     QAction& Action(const QString& text) {
         for (QAction* action : window_->findChildren<QAction*>()) {
-            if (action->text() == text) {
+            if (action->text() == text || action->text().startsWith(text + ":")) {
                 return *action;
             }
         }
