@@ -5,8 +5,8 @@
 #include "GeneratedNetwork.h"
 #include "LiveBytes.h"
 
-#include "app/HeadlessNetworkControls.h"
-#include "app/NetworkWindowLogic.h"
+#include "app/network/NetworkWindowLogic.h"
+#include "app/steps/HeadlessNetworkControls.h"
 #include "network/NetworkFile.h"
 #include "platform/WholeFile.h"
 #include "support/TempFolder.h"
