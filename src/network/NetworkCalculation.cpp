@@ -1,8 +1,10 @@
 // Validation first, then flows towards the root, sizes, losses, the critical path from
-// the far ends, the balancing of every junction and the gravity check.
+// the far ends, the balancing of every junction, or the natural draught of every path.
 #include "NetworkCalculation.h"
 
 #include "AutoSize.h"
+#include "BranchDiaphragm.h"
+#include "NaturalDraught.h"
 #include "SectionInputs.h"
 #include "SectionTree.h"
 
@@ -20,8 +22,6 @@
 
 namespace flowsizer {
 namespace {
-
-constexpr double kSmallestOpening = 0.05;
 
 bool NeedsCatalogue(const NetworkProject& project, SectionShape shape) {
     return std::any_of(project.sections.begin(), project.sections.end(),
@@ -133,43 +133,11 @@ void BalanceJunction(std::size_t junction, std::size_t reference, const SectionT
         balance.imbalance = excess == 0 ? 0 : excess / ref.crit;
         balance.ok = balance.imbalance <= project.tolerance;
         if (!balance.ok) {
-            const std::optional<double> diameter =
-                branch.shape == SectionShape::Round ? std::optional(branch.a) : std::nullopt;
-            balance.diaphragm = SizeDiaphragm(excess, branch.Pd, branch.F, diameter);
-            if (balance.diaphragm->f < kSmallestOpening) {
-                const std::string percent =
-                    FormatGeneral(balance.diaphragm->f * 100, 3, 0, project.decimalSeparator);
-                network.issues.push_back(
-                    {branch.id, "Участок " + std::to_string(branch.id) +
-                                    ": диафрагма открывает лишь " + percent +
-                                    " % сечения (меньше 5 %) — уменьшите сечение ответвления"});
-            }
+            balance.diaphragm =
+                FitDiaphragm(branch, excess, project.decimalSeparator, network.issues);
         }
         network.balance.push_back(std::move(balance));
     }
-}
-
-void CheckGravity(const NetworkProject& project, NetworkResult& network) {
-    if (!project.gravity) {
-        return;
-    }
-    const GravityCheck& check = *project.gravity;
-    GravityResult gravity;
-    gravity.pressure =
-        GravitationalPressure(check.height, AirDensity(check.tOut, project.air.p), network.rho);
-    gravity.reserve = (gravity.pressure - network.total) / gravity.pressure;
-    gravity.ok = gravity.pressure > 0 && gravity.reserve >= check.reserve;
-    if (!gravity.ok) {
-        const auto text = [&](double value) {
-            return FormatGeneral(value, 5, 0, project.decimalSeparator);
-        };
-        network.issues.push_back(
-            {std::nullopt, "Недостаточный запас гравитационного давления: располагаемое " +
-                               text(gravity.pressure) + " Па, потери сети " + text(network.total) +
-                               " Па, запас " + text(gravity.reserve * 100) + " % при нужных " +
-                               text(check.reserve * 100) + " %"});
-    }
-    network.gravity = gravity;
 }
 
 } // namespace
@@ -260,7 +228,7 @@ NetworkResult CalculateNetwork(const NetworkProject& project, const NetworkCatal
     std::sort(byId.begin(), byId.end(),
               [&](std::size_t l, std::size_t r) { return results[l].id < results[r].id; });
     for (const std::size_t i : byId) {
-        if (tree->upstream[i].size() > 1) {
+        if (tree->upstream[i].size() > 1 && !project.gravity) {
             BalanceJunction(i, *references[i], *tree, project, results, network);
         }
     }
@@ -269,7 +237,9 @@ NetworkResult CalculateNetwork(const NetworkProject& project, const NetworkCatal
                                                 "и расходы участков"});
         return network;
     }
-    CheckGravity(project, network);
+    if (project.gravity) {
+        CheckNaturalDraught(project, *tree, *inputs, results, network);
+    }
 
     network.sections.reserve(count);
     for (const std::size_t i : byId) {

@@ -57,18 +57,33 @@ struct BranchBalance {
     bool ok = true;
     std::optional<Diaphragm> diaphragm; // on the branch's first section when not ok
 };
+// In a gravity project every path is one branch weighed against its own draught: `junction`
+// is the root, `reference` and `branch` the path's first section, `pPar` what the path may
+// lose (its gravitational pressure less the reserve), `pBranch` what it loses; a negative
+// imbalance is a path short of draught, which never gets a diaphragm.
+
+// One path of a gravity project: from a section where the air enters to the outlet.
+struct DraughtPath {
+    int leaf = 0;         // its first section, where the grille is
+    double height = 0;    // m, from the first section to the outlet
+    double available = 0; // gravitational pressure of that height, Pa
+    double losses = 0;    // the sum of ΔP along the path, Pa
+    double reserve = 0;   // share of `available` left over the losses; -inf without draught
+    bool ok = false;
+};
 
 struct GravityResult {
-    double pressure = 0; // Pa
-    double reserve = 0;  // share of the pressure left over the total loss
-    bool ok = false;
+    double pressure = 0;            // Pa, of the critical path (the least reserve)
+    double reserve = 0;             // of the critical path
+    bool ok = false;                // every path keeps the required reserve
+    std::vector<DraughtPath> paths; // by ascending id of their first sections
 };
 
 struct NetworkResult {
     bool computed = false; // false when validation issues stopped the calculation
     double rho = 0;
-    double total = 0;                    // crit of the root, Pa
-    std::vector<int> mainPath;           // from the far end to the root
+    double total = 0;          // losses of the main path, Pa
+    std::vector<int> mainPath; // from the far end to the root; with gravity, the least reserve
     std::vector<SectionResult> sections; // by ascending id
     std::vector<BranchBalance> balance;  // by junction, then branch
     std::optional<GravityResult> gravity;

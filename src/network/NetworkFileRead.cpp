@@ -225,7 +225,7 @@ void ReadSettings(ObjectReader& root, NetworkProject& project) {
     if (const Json* gravity = root.Find("gravity"); gravity && !gravity->is_null()) {
         ObjectReader reader(*gravity, "gravity");
         GravityCheck check;
-        check.height = reader.Number("height");
+        check.height = reader.Number("height", check.height);
         check.tOut = reader.Number("tOut");
         check.reserve = reader.Number("reserve", check.reserve);
         check.extras = reader.Extras();
@@ -255,6 +255,7 @@ NetworkSection ReadSection(const Json& value, const std::string& place) {
     section.material = reader.Integer("material");
     section.kms = reader.String("kms");
     section.pdop = reader.String("pdop");
+    section.rise = reader.String("rise", "");
     section.maxVelocity = reader.OptionalNumber("maxVelocity");
     section.note = reader.String("note", "");
     if (const Json* fittings = reader.Find("fittings")) {

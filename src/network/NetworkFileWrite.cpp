@@ -32,6 +32,10 @@ Json SectionJson(const NetworkSection& section) {
     json["material"] = section.material;
     json["kms"] = section.kms;
     json["pdop"] = section.pdop;
+    // Left out when empty, so a project without rises keeps the text it always had.
+    if (!section.rise.empty()) {
+        json["rise"] = section.rise;
+    }
     if (section.maxVelocity) {
         json["maxVelocity"] = *section.maxVelocity;
     }

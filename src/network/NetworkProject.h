@@ -23,10 +23,11 @@ struct NetworkSection {
     std::string flow;        // expression, m³/h; empty: the sum of the upstream sections
     std::string length;      // expression, m
     SectionShape shape = SectionShape::Round;
-    std::string size;                  // mm: "200", "250x200" or "auto"
-    int material = 0;                  // item index of the material boxes
-    std::string kms = "0";             // expression: the sum of local loss coefficients
-    std::string pdop = "0";            // expression: additional pressure, Pa
+    std::string size;       // mm: "200", "250x200" or "auto"
+    int material = 0;       // item index of the material boxes
+    std::string kms = "0";  // expression: the sum of local loss coefficients
+    std::string pdop = "0"; // expression: additional pressure, Pa
+    std::string rise;       // expression, m: how far the air climbs along the section; empty: 0
     std::optional<double> maxVelocity; // m/s, instead of the project's for "auto"
     std::string note;
     nlohmann::ordered_json fittings = nlohmann::ordered_json::array();
@@ -49,7 +50,7 @@ struct AutosizeRule {
 
 // Natural draught: the pressure of a column of inside air against outside air.
 struct GravityCheck {
-    double height = 0;    // m
+    double height = 0;    // m, of every path when no section gives its rise
     double tOut = 5;      // outside temperature, °C
     double reserve = 0.1; // required share of the pressure left over
     JsonExtras extras = JsonExtras::object();

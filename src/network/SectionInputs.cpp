@@ -105,6 +105,9 @@ std::optional<SectionInputs> ReadSectionInputs(const NetworkProject& project,
     inputs.length = length.value_or(0);
     inputs.kms = reader.Evaluate(section.kms, "ΣКМС").value_or(0);
     inputs.pdop = reader.Evaluate(section.pdop, "Pдоп").value_or(0);
+    if (!section.rise.empty()) {
+        inputs.rise = reader.Evaluate(section.rise, "Δh");
+    }
     try {
         inputs.fittings = ReadSectionFittings(section.fittings);
     } catch (const Exception& error) {

@@ -18,6 +18,7 @@ struct SectionInputs {
     double kms = 0;                       // the typed sum, without the fittings
     std::vector<SectionFitting> fittings; // their ζ joins kms once the flows are known
     double pdop = 0;
+    std::optional<double> rise;        // m; none when the field is empty
     std::optional<SectionSides> sides; // none for "auto"
     TDuctMaterial material;
     double maxVelocity = 0; // m/s, for "auto"

@@ -195,7 +195,7 @@ TreeCase AutoWithMaxR() {
     return c;
 }
 
-// Brick channels on natural draught whose height does not cover the losses.
+// Brick channels on natural draught whose one height (no rises) does not cover the losses.
 TreeCase BrickDraught() {
     TreeCase c;
     c.name = "brick natural draught";
@@ -212,11 +212,12 @@ TreeCase BrickDraught() {
         {2, 150, "140x270", 2.4785995715356473, 2.4785995715356473, false},
         {3, 100, "140x140", 3.1614510355654972, 3.1614510355654972, true},
     };
-    c.balance = {{1, 3, 2, 0.21599305393249796, false,
-                  ExpectedDiaphragm{0.9545192861845184, 0.7259177331595641, 0.027439690313431526,
-                                    std::nullopt}}};
-    c.issueSections = {std::nullopt};
-    c.gravity = GravityResult{3.7461170048282177, -0.12239062188738639, false};
+    // Each path against its own 0.9·3.7461 = 3.3715 Pa: both are short of it (3.5218 and
+    // 4.2046 Pa), so neither is throttled and each gets its issue.
+    c.balance = {{1, 2, 2, -0.04456461217580176, false, std::nullopt},
+                 {1, 3, 3, -0.2471006909859849, false, std::nullopt}};
+    c.issueSections = {2, 3};
+    c.gravity = GravityResult{3.7461170048282177, -0.12239062188738639, false, {}};
     return c;
 }
 

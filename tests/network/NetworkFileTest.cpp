@@ -145,6 +145,24 @@ TEST(NetworkFile, MalformedFilesNameThePlace) {
     }
 }
 
+// A section's rise is kept as typed; a section without one is written as before, so a
+// project without rises keeps its old text. The gravity check's height may be left out.
+TEST(NetworkFile, RisesKeptAndLeftOutWhenEmpty) {
+    std::string text = kExample;
+    text.replace(text.find(R"("gravity": null)"), 15, R"("gravity": {"tOut": 5})");
+    text.replace(text.find(R"("pdop": "0")"), 11, R"("pdop": "0", "rise": "2*3")");
+    const NetworkProject project = ParseNetworkProject(text);
+    EXPECT_EQ(project.sections[0].rise, "2*3");
+    EXPECT_EQ(project.gravity->height, 0);
+    const auto saved = nlohmann::ordered_json::parse(NetworkProjectText(project));
+    EXPECT_EQ(saved["sections"][0]["rise"], "2*3");
+    EXPECT_EQ(saved["version"], 1);
+
+    const auto plain =
+        nlohmann::ordered_json::parse(NetworkProjectText(ParseNetworkProject(kExample)));
+    EXPECT_FALSE(plain["sections"][0].contains("rise"));
+}
+
 TEST(NetworkFile, WrongTypesNameTheKeyPath) {
     struct Case {
         const char* from;
@@ -158,6 +176,7 @@ TEST(NetworkFile, WrongTypesNameTheKeyPath) {
         {R"("next": null)", R"("next": "1")", "sections[0].next: ожидается целое число"},
         {R"("shape": "round")", R"("shape": "oval")", "sections[0].shape: ожидается «round»"},
         {R"("fittings": [])", R"("fittings": {})", "sections[0].fittings: ожидается массив"},
+        {R"("pdop": "0")", R"("pdop": "0", "rise": 3)", "sections[0].rise: ожидается строка"},
         {R"("t": 20)", R"("t": "20")", "air.t: ожидается число, а не строка"},
         {R"("p": 990)", R"("p": 1e999)", "число вне допустимого диапазона"},
         {R"("tolerance": 0.1)", R"("tolerance": true)", "balance.tolerance: ожидается число"},

@@ -27,9 +27,6 @@ NetworkProject SixtySections() {
     for (int id = 31; id <= 60; ++id) {
         project.sections.push_back(Section(id, id - 30, "200", "5", kRound, "160", "1"));
     }
-    GravityCheck gravity;
-    gravity.height = 12;
-    project.gravity = gravity;
     return project;
 }
 
@@ -51,7 +48,7 @@ TEST(NetworkNotePdfTest, SixtySectionsOnSeveralPagesWithTheHeaderOnEach) {
         order.push_back("\n" + std::to_string(id) + " ");
     }
     for (const char* part : {"Основное направление", "Увязка ответвлений", "диафрагма",
-                             "Проверка естественной тяги", "Гравитационное давление"}) {
+                             "Проверка естественной тяги", "Проверка не задана"}) {
         order.push_back(part);
     }
     ExpectInOrder(all, order);
