@@ -32,6 +32,7 @@ CommandRun DeclareCompileCommand(CLI::App& command);
 CommandRun DeclareFormCommand(CLI::App& command);
 CommandRun DeclareFittingCommand(CLI::App& command);
 CommandRun DeclareNetworkCommand(CLI::App& command);
+CommandRun DeclareTemplateCommand(CLI::App& command);
 CommandRun DeclareChartCommand(CLI::App& command);
 
 } // namespace flowsizer

@@ -10,6 +10,8 @@ constexpr Command kCommands[] = {
     {"form", "Drive the main window without a display", DeclareFormCommand},
     {"fitting", "The loss coefficient of a local resistance", DeclareFittingCommand},
     {"network", "Calculate a network project file", DeclareNetworkCommand},
+    {"template", "Write a network project of a building's exhaust channels",
+     DeclareTemplateCommand},
     {"chart", "Draw the friction chart for the given air", DeclareChartCommand},
 };
 

@@ -117,7 +117,8 @@ BranchBalance BalancePath(const Path& path, const NetworkProject& project,
     if (balance.pPar > 0) {
         balance.imbalance = excess == 0 ? 0 : excess / balance.pPar;
     } else {
-        balance.imbalance = -std::numeric_limits<double>::infinity();
+        // Without draught the whole loss is short; the imbalance stays a finite number.
+        balance.imbalance = -1;
     }
     balance.ok = balance.pPar > 0 && excess >= 0 && balance.imbalance <= project.tolerance;
     if (excess > 0 && !balance.ok) {

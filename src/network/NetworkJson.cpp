@@ -71,9 +71,19 @@ std::string NetworkJson(const NetworkResult& result) {
     }
     Json gravity = nullptr;
     if (result.gravity) {
+        Json paths = Json::array();
+        for (const DraughtPath& path : result.gravity->paths) {
+            paths.push_back({{"leaf", path.leaf},
+                             {"height", path.height},
+                             {"available", path.available},
+                             {"losses", path.losses},
+                             {"reserve", path.reserve},
+                             {"ok", path.ok}});
+        }
         gravity = {{"pressure", result.gravity->pressure},
                    {"reserve", result.gravity->reserve},
-                   {"ok", result.gravity->ok}};
+                   {"ok", result.gravity->ok},
+                   {"paths", std::move(paths)}};
     }
     const Json document = {{"rho", result.rho},
                            {"total", result.total},

@@ -83,6 +83,32 @@ std::string SectionRow(const SectionRecord& record, const TableOptions& options)
     return row.Cells();
 }
 
+// One line per path of the natural-draught check, its cells separated as the table's.
+std::string DraughtPaths(const GravityResult& gravity, const TableOptions& options) {
+    Row captions(options);
+    for (const char* caption :
+         {"# Путь от участка", "H, м", "ΔPe, Па", "ΣΔP, Па", "Запас, %", "Тяга"}) {
+        captions.Text(caption);
+    }
+    const char separator = options.format == TableFormat::Tsv ? options.decimalSeparator : '.';
+    const auto number = [&](double value, int decimals) {
+        return FormatGeneral(RoundDecimals(value, options.digits.value_or(decimals)), 15, 0,
+                             separator);
+    };
+    std::string text = captions.Cells() + "\n";
+    for (const DraughtPath& path : gravity.paths) {
+        Row row(options);
+        row.Text("# " + std::to_string(path.leaf));
+        row.Text(number(path.height, 3));
+        row.Text(number(path.available, 3));
+        row.Text(number(path.losses, 3));
+        row.Text(number(path.reserve * 100, 1));
+        row.Text(path.ok ? "достаточно" : "недостаточно");
+        text += row.Cells() + "\n";
+    }
+    return text;
+}
+
 std::string Comments(const NetworkResult& result, const TableOptions& options) {
     const char separator = options.format == TableFormat::Tsv ? options.decimalSeparator : '.';
     const auto number = [&](double value, int decimals) {
@@ -100,6 +126,7 @@ std::string Comments(const NetworkResult& result, const TableOptions& options) {
         if (result.gravity) {
             text += "# Гравитационное давление: " + number(result.gravity->pressure, 3) +
                     " Па, запас " + number(result.gravity->reserve * 100, 1) + " %\n";
+            text += DraughtPaths(*result.gravity, options);
         }
     }
     for (const NetworkIssue& issue : result.issues) {

@@ -98,8 +98,23 @@ void AddMainPath(NoteDocument& note, const NetworkResult& result) {
         "Потери давления в сети по основному направлению: " + Number(result.total, 3) + " Па.");
 }
 
-void AddBalance(NoteDocument& note, const NetworkProject& project, const NetworkResult& result) {
-    note.AddHeading("5. Увязка ответвлений");
+constexpr std::array<std::string_view, 3> kDiaphragm = {"zeta", "f", "d0"};
+
+// Each branch's record by its id: its section's results and its balance.
+std::map<int, SectionRecord> BranchRecords(const NetworkResult& result) {
+    std::map<int, const SectionResult*> sections;
+    for (const SectionResult& section : result.sections) {
+        sections[section.id] = &section;
+    }
+    std::map<int, SectionRecord> records;
+    for (const BranchBalance& b : result.balance) {
+        records.emplace(b.branch, SectionRecord{*sections.at(b.branch), &b});
+    }
+    return records;
+}
+
+void AddJunctionBalance(NoteDocument& note, const NetworkProject& project,
+                        const NetworkResult& result) {
     if (result.balance.empty()) {
         note.AddParagraph("Ответвлений нет: увязка не требуется.");
         return;
@@ -110,16 +125,12 @@ void AddBalance(NoteDocument& note, const NetworkProject& project, const Network
                       {"Узел", "Опорная ветвь", "Ветвь", "ΣΔP опорной, Па", "ΣΔP ветви, Па",
                        std::string(ResultColumnOf("imbalance").caption), "Увязка"},
                       {}};
-    constexpr std::array<std::string_view, 3> kDiaphragm = {"zeta", "f", "d0"};
     for (const std::string_view key : kDiaphragm) {
         table.header.emplace_back(ResultColumnOf(key).caption);
     }
-    std::map<int, const SectionResult*> sections;
-    for (const SectionResult& section : result.sections) {
-        sections[section.id] = &section;
-    }
+    const std::map<int, SectionRecord> records = BranchRecords(result);
     for (const BranchBalance& b : result.balance) {
-        const SectionRecord record{*sections.at(b.branch), &b};
+        const SectionRecord& record = records.at(b.branch);
         std::vector<std::string> row{std::to_string(b.junction),    std::to_string(b.reference),
                                      std::to_string(b.branch),      Number(b.pPar, 3),
                                      Number(b.pBranch, 3),          Shown("imbalance", record),
@@ -132,6 +143,83 @@ void AddBalance(NoteDocument& note, const NetworkProject& project, const Network
     note.AddTable(std::move(table));
 }
 
+// Each path against its own draught: the surplus is throttled, a shortage is only stated.
+void AddPathBalance(NoteDocument& note, const NetworkProject& project,
+                    const NetworkResult& result) {
+    note.AddParagraph("Каждый путь увязывается со своим располагаемым давлением: его потери "
+                      "доводятся до ΔPe·(1 − запас) диафрагмой (или регулируемой решёткой) на "
+                      "первом участке пути, если они меньше на величину больше " +
+                      Percent(project.tolerance) +
+                      " %; путь, которому тяги не хватает, диафрагмы не получает.");
+    ReportTable table{"",
+                      {"Путь от участка", "ΔPe·(1 − запас), Па", "ΣΔP пути, Па",
+                       std::string(ResultColumnOf("imbalance").caption), "Увязка"},
+                      {}};
+    for (const std::string_view key : kDiaphragm) {
+        table.header.emplace_back(ResultColumnOf(key).caption);
+    }
+    const std::map<int, SectionRecord> records = BranchRecords(result);
+    for (const BranchBalance& b : result.balance) {
+        const SectionRecord& record = records.at(b.branch);
+        std::string verdict = "увязан";
+        if (b.diaphragm) {
+            verdict = "диафрагма";
+        } else if (!b.ok) {
+            verdict = "не хватает " + Number(b.pBranch - b.pPar, 3) + " Па (" +
+                      Percent(-b.imbalance) + " %)";
+        }
+        std::vector<std::string> row{std::to_string(b.branch), Number(b.pPar, 3),
+                                     Number(b.pBranch, 3), Shown("imbalance", record), verdict};
+        for (const std::string_view key : kDiaphragm) {
+            row.push_back(Shown(key, record));
+        }
+        table.rows.push_back(std::move(row));
+    }
+    note.AddTable(std::move(table));
+}
+
+void AddBalance(NoteDocument& note, const NetworkProject& project, const NetworkResult& result) {
+    if (project.gravity) {
+        note.AddHeading("5. Увязка путей с их располагаемым давлением");
+        AddPathBalance(note, project, result);
+    } else {
+        note.AddHeading("5. Увязка ответвлений");
+        AddJunctionBalance(note, project, result);
+    }
+}
+
+// The height of the main path, the one of least reserve.
+double CriticalHeight(const NetworkResult& result) {
+    for (const DraughtPath& path : result.gravity->paths) {
+        if (path.leaf == result.mainPath.front()) {
+            return path.height;
+        }
+    }
+    return 0;
+}
+
+void AddDraughtPaths(NoteDocument& note, const NetworkProject& project,
+                     const GravityResult& gravity) {
+    std::map<int, const NetworkSection*> sections;
+    for (const NetworkSection& section : project.sections) {
+        sections[section.id] = &section;
+    }
+    // The printed note shows no table titles: the title is a paragraph of its own.
+    note.AddParagraph("Проверка естественной тяги по этажам:");
+    ReportTable table{
+        "",
+        {"Путь от участка", "Примечание", "H, м", "ΔPe, Па", "ΣΔP, Па", "Запас, %", "Тяга"},
+        {}};
+    for (const DraughtPath& path : gravity.paths) {
+        const auto found = sections.find(path.leaf);
+        table.rows.push_back(
+            {std::to_string(path.leaf), found == sections.end() ? "" : found->second->note,
+             Number(path.height, 3), Number(path.available, 3), Number(path.losses, 3),
+             Percent(path.reserve), path.ok ? "достаточно" : "недостаточно"});
+    }
+    note.AddTable(std::move(table));
+}
+
 void AddGravity(NoteDocument& note, const NetworkProject& project, const NetworkResult& result) {
     note.AddHeading("6. Проверка естественной тяги");
     if (!project.gravity || !result.gravity) {
@@ -140,19 +228,32 @@ void AddGravity(NoteDocument& note, const NetworkProject& project, const Network
     }
     const GravityCheck& check = *project.gravity;
     const GravityResult& gravity = *result.gravity;
+    note.AddParagraph("Каждый путь от решётки до устья шахты проверяется гравитационным "
+                      "давлением своей высоты: ΔPe = g·H·(ρн − ρв), запас = (ΔPe − ΣΔP)/ΔPe "
+                      "(СП 60.13330, наружный воздух " +
+                      Number(check.tOut, 3) +
+                      " °C). Расчётный путь — с наименьшим запасом (основное направление).");
     note.AddTable({"",
                    {"Параметр", "Значение"},
-                   {{"Высота столба воздуха H,[м]", Number(check.height, 3)},
+                   {{"Расчётный путь: от участка", std::to_string(result.mainPath.front())},
+                    {"Высота столба воздуха H,[м]", Number(CriticalHeight(result), 3)},
                     {"Температура наружного воздуха tн,[°C]", Number(check.tOut, 3)},
                     {"Гравитационное давление ΔPгр,[Па]", Number(gravity.pressure, 3)},
                     {"Потери давления в сети,[Па]", Number(result.total, 3)},
                     {"Запас,[%]", Percent(gravity.reserve)},
                     {"Требуемый запас,[%]", Percent(check.reserve)}}});
+    AddDraughtPaths(note, project, gravity);
     if (gravity.ok) {
         note.AddParagraph("Естественной тяги достаточно.");
-    } else {
-        note.AddError("Естественной тяги недостаточно.");
+        return;
     }
+    std::string shortPaths;
+    for (const DraughtPath& path : gravity.paths) {
+        if (!path.ok) {
+            shortPaths += (shortPaths.empty() ? "" : ", ") + std::to_string(path.leaf);
+        }
+    }
+    note.AddError("Естественной тяги недостаточно на путях от участков " + shortPaths + ".");
 }
 
 void AddIssues(NoteDocument& note, const NetworkResult& result) {

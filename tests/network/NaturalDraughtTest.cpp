@@ -201,6 +201,7 @@ TEST(NaturalDraught, APathThatDoesNotClimbHasNoDraught) {
     EXPECT_EQ(result.mainPath.front(), 1);
     EXPECT_FALSE(result.balance[0].diaphragm);
     EXPECT_FALSE(result.balance[0].ok);
+    EXPECT_EQ(result.balance[0].imbalance, -1);
 }
 
 // A section's rise is an expression; a bad one stops the calculation naming the field.

@@ -67,6 +67,16 @@ void FillResults(const SectionRecord& record, char separator, NetworkCellRow& ce
                 DiaphragmTooltip(record, separator);
             cells[static_cast<std::size_t>(NetworkColumn::Diaphragm)].text =
                 DiaphragmText(record, separator);
+        } else if (branch->imbalance < 0) {
+            // Only a path of a gravity project loses more than it is weighed against.
+            const auto number = [separator](double value, int decimals) {
+                return Shown(value, decimals, separator);
+            };
+            cells[static_cast<std::size_t>(NetworkColumn::Imbalance)].tooltip =
+                "Тяги недостаточно: потери пути " + number(branch->pBranch, 3) +
+                " Па при допустимых " + number(branch->pPar, 3) + " Па; не хватает " +
+                number(branch->pBranch - branch->pPar, 3) + " Па (" +
+                number(-branch->imbalance * 100, 1) + " %)";
         }
     }
     for (NetworkCell& cell : cells) {
@@ -132,6 +142,15 @@ std::string NetworkSummary(const NetworkResult& result, std::size_t rowIssues, b
         if (result.gravity) {
             text += "; гравитационное давление " + number(result.gravity->pressure, 3) +
                     " Па, запас " + number(result.gravity->reserve * 100, 1) + " %";
+            std::string shortPaths;
+            for (const DraughtPath& draught : result.gravity->paths) {
+                if (!draught.ok) {
+                    shortPaths += (shortPaths.empty() ? "" : ", ") + std::to_string(draught.leaf);
+                }
+            }
+            if (!shortPaths.empty()) {
+                text += "; тяги недостаточно на путях от участков " + shortPaths;
+            }
         }
     } else {
         text = "Сеть не рассчитана";
