@@ -84,7 +84,8 @@ BENCHMARK(BM_EditLeafFlow)
 void BM_EditLeafFlowFarError(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     OpenWindow window(count);
-    window.logic.EditCell(FirstLeafRow(count), ColumnIndex(NetworkColumn::Length), "4*");
+    // Pasted, not typed, so that EditCell counts only the timed edits under callgrind.
+    window.logic.Paste(FirstLeafRow(count), ColumnIndex(NetworkColumn::Length), "4*");
     EditLeafFlow(state, window);
     if (window.logic.Result().computed || window.logic.Result().sections.empty()) {
         state.SkipWithError("expected a partial calculation");
