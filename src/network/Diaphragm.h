@@ -14,6 +14,7 @@ struct Diaphragm {
     double f = 0;             // opening ratio F0 / F
     double F0 = 0;            // free area of the opening, m²
     std::optional<double> d0; // diameter of the opening of a round duct, m
+    bool operator==(const Diaphragm&) const = default;
 };
 
 // The diaphragm that adds `excess` Pa to a section of area `area` m² with the dynamic

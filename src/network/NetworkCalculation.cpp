@@ -4,9 +4,8 @@
 
 #include "AutoSize.h"
 #include "BranchDiaphragm.h"
+#include "CalculationCache.h"
 #include "NaturalDraught.h"
-#include "SectionInputs.h"
-#include "SectionTree.h"
 
 #include "hydraulics/AirProperties.h"
 #include "hydraulics/DuctFlow.h"
@@ -16,9 +15,11 @@
 #include "platform/NumberText.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
-#include <numeric>
+#include <utility>
 
 namespace flowsizer {
 namespace {
@@ -30,34 +31,11 @@ bool NeedsCatalogue(const NetworkProject& project, SectionShape shape) {
                        });
 }
 
-// Every section's inputs, or nullopt when any section has a problem.
-std::optional<std::vector<SectionInputs>> ReadInputs(const NetworkProject& project,
-                                                     const SectionTree& tree,
-                                                     const NetworkCatalogues& catalogues,
-                                                     NetworkExpressions& expressions,
-                                                     std::vector<NetworkIssue>& issues) {
-    std::vector<SectionInputs> inputs(project.sections.size());
-    bool valid = true;
-    for (std::size_t i = 0; i < project.sections.size(); ++i) {
-        const bool leaf = tree.upstream[i].empty();
-        auto read =
-            ReadSectionInputs(project, project.sections[i], leaf, catalogues, expressions, issues);
-        if (read) {
-            inputs[i] = std::move(*read);
-        } else {
-            valid = false;
-        }
-    }
-    if (!valid) {
-        return std::nullopt;
-    }
-    return inputs;
-}
-
-// The size (chosen from a catalogue for "auto"), the area and the equivalent diameter.
+// The size (chosen from a catalogue for "auto", or the one chosen before while the flow is
+// the same to the bit), the area and the equivalent diameter.
 void Geometry(const NetworkProject& project, const NetworkSection& section,
               const SectionInputs& inputs, const NetworkCatalogues& catalogues, double rho,
-              SectionResult& result) {
+              std::optional<ChosenSize>& chosen, SectionResult& result) {
     result.id = section.id;
     result.next = section.next;
     result.shape = section.shape;
@@ -67,11 +45,17 @@ void Geometry(const NetworkProject& project, const NetworkSection& section,
         sides = *inputs.sides;
         result.size = section.size;
     } else {
-        const AutoSizeRequest request{result.Q, inputs.maxVelocity, project.autosize.maxR,
-                                      inputs.material.Roughness, rho};
-        sides =
-            ChooseCatalogueSize(round ? catalogues.round : catalogues.rect, section.shape, request);
-        result.size = FormatSectionSize(sides, section.shape, project.decimalSeparator);
+        if (!chosen ||
+            std::bit_cast<std::uint64_t>(chosen->flow) != std::bit_cast<std::uint64_t>(result.Q)) {
+            const AutoSizeRequest request{result.Q, inputs.maxVelocity, project.autosize.maxR,
+                                          inputs.material.Roughness, rho};
+            const SectionSides picked = ChooseCatalogueSize(
+                round ? catalogues.round : catalogues.rect, section.shape, request);
+            chosen = ChosenSize{result.Q, picked,
+                                FormatSectionSize(picked, section.shape, project.decimalSeparator)};
+        }
+        sides = chosen->sides;
+        result.size = chosen->text;
     }
     result.a = sides.a;
     result.b = sides.b;
@@ -140,6 +124,98 @@ void BalanceJunction(std::size_t junction, std::size_t reference, const SectionT
     }
 }
 
+// Results and links of every section, kept across the parts of one calculation.
+struct Walk {
+    explicit Walk(std::size_t count) : results(count), downstream(count), references(count) {}
+    std::vector<SectionResult> results;
+    std::vector<std::optional<std::size_t>> downstream;
+    std::vector<std::optional<std::size_t>> references; // the upstream section of largest crit
+};
+
+// `top` and every section upstream of it, each after the one downstream of it.
+std::vector<std::size_t> SubtreeOf(const SectionTree& tree, std::size_t top) {
+    std::vector<std::size_t> order{top};
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        const auto& upstream = tree.upstream[order[k]];
+        order.insert(order.end(), upstream.begin(), upstream.end());
+    }
+    return order;
+}
+
+// Flows and sizes, then losses and crit, from the far ends of `order` towards its top;
+// false after reporting a section whose losses are not computed.
+bool CalculateSubtree(const NetworkProject& project, CalculationCache& cache,
+                      const std::vector<std::size_t>& order, const NetworkCatalogues& catalogues,
+                      double rho, Walk& walk, NetworkResult& network) {
+    const NetworkInputs& inputs = *cache.inputs;
+    const SectionTree& tree = inputs.tree;
+    std::vector<SectionResult>& results = walk.results;
+    // Every upstream section is done before its own.
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        const std::size_t i = *it;
+        const SectionInputs& in = *inputs.sections[i];
+        SectionResult& result = results[i];
+        result.Q = in.flow.value_or(0);
+        for (const std::size_t u : tree.upstream[i]) {
+            walk.downstream[u] = i;
+            if (!in.flow) {
+                result.Q += results[u].Q;
+            }
+        }
+        Geometry(project, project.sections[i], in, catalogues, rho, cache.chosen[i], result);
+    }
+
+    // The fittings of a section may take their flow from the section downstream.
+    bool lossesValid = true;
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        const std::size_t i = *it;
+        SectionResult& result = results[i];
+        const SectionInputs& in = *inputs.sections[i];
+        const std::optional<std::size_t> downstream = walk.downstream[i];
+        double sumKms = in.kms;
+        try {
+            sumKms += SectionFittingsZeta(in.fittings, StreamOf(result),
+                                          downstream ? std::optional(StreamOf(results[*downstream]))
+                                                     : std::nullopt);
+        } catch (const Exception& error) {
+            network.issues.push_back(
+                {result.id, "Участок " + std::to_string(result.id) + ": " + error.what()});
+            lossesValid = false;
+        }
+        Losses(in, sumKms, rho, result);
+        // Checked here, not only on the total: a branch's NaN never becomes the reference.
+        if (!std::isfinite(result.dP)) {
+            network.issues.push_back({result.id, "Участок " + std::to_string(result.id) +
+                                                     ": потери не вычисляются: проверьте размер "
+                                                     "и расход участка"});
+            lossesValid = false;
+        }
+        walk.references[i] = Reference(tree.upstream[i], results);
+        result.crit = result.dP + (walk.references[i] ? results[*walk.references[i]].crit : 0);
+    }
+    return lossesValid;
+}
+
+// The sections of `order` by ascending id.
+std::vector<std::size_t> ById(std::vector<std::size_t> order,
+                              const std::vector<SectionResult>& results) {
+    std::sort(order.begin(), order.end(),
+              [&](std::size_t l, std::size_t r) { return results[l].id < results[r].id; });
+    return order;
+}
+
+void BalanceJunctions(const std::vector<std::size_t>& byId, const SectionTree& tree,
+                      const NetworkProject& project, Walk& walk, NetworkResult& network) {
+    for (const std::size_t i : byId) {
+        if (tree.upstream[i].size() > 1) {
+            BalanceJunction(i, *walk.references[i], tree, project, walk.results, network);
+        }
+    }
+}
+
+constexpr const char* kTotalNotComputed = "Потери сети не вычисляются: проверьте размеры "
+                                          "и расходы участков";
+
 } // namespace
 
 bool NeedsRoundCatalogue(const NetworkProject& project) {
@@ -153,100 +229,127 @@ bool NeedsRectCatalogue(const NetworkProject& project) {
 NetworkResult CalculateNetwork(const NetworkProject& project, const NetworkCatalogues& catalogues,
                                NetworkExpressions& expressions) {
     NetworkResult network;
-    const std::optional<SectionTree> tree = BuildSectionTree(project.sections, network.issues);
-    if (!tree) {
-        return network;
+    CalculationCache cache;
+    if (ReadNetwork(project, catalogues, expressions, cache, network) && cache.inputs->complete) {
+        CalculateWhole(project, cache, catalogues, network);
     }
-    const auto inputs = ReadInputs(project, *tree, catalogues, expressions, network.issues);
-    if (!inputs) {
-        return network;
-    }
+    return network;
+}
 
-    network.rho = AirDensity(project.air.t, project.air.p);
+bool ReadNetwork(const NetworkProject& project, const NetworkCatalogues& catalogues,
+                 NetworkExpressions& expressions, CalculationCache& cache, NetworkResult& network) {
     const std::size_t count = project.sections.size();
-    std::vector<SectionResult> results(count);
-    std::vector<std::optional<std::size_t>> downstream(count);
-    // From the far ends towards the root: every upstream section is done before its own.
-    for (auto it = tree->rootFirst.rbegin(); it != tree->rootFirst.rend(); ++it) {
-        const std::size_t i = *it;
-        SectionResult& result = results[i];
-        result.Q = (*inputs)[i].flow.value_or(0);
-        for (const std::size_t u : tree->upstream[i]) {
-            downstream[u] = i;
-            if (!(*inputs)[i].flow) {
-                result.Q += results[u].Q;
-            }
+    if (!cache.Fits(project, catalogues)) {
+        cache.filled = true;
+        cache.settings.decimalSeparator = project.decimalSeparator;
+        cache.settings.air = project.air;
+        cache.settings.autosize = project.autosize;
+        cache.catalogues = catalogues;
+        cache.treeIssues.clear();
+        cache.inputs.reset();
+        if (std::optional<SectionTree> tree =
+                BuildSectionTree(project.sections, cache.treeIssues)) {
+            cache.inputs = NetworkInputs{std::move(*tree), {}, true};
+            cache.inputs->sections.resize(count);
         }
-        Geometry(project, project.sections[i], (*inputs)[i], catalogues, network.rho, result);
+        cache.read.assign(count, {});
+        cache.stale.assign(count, true);
+        cache.chosen.assign(count, std::nullopt);
     }
+    network.issues.insert(network.issues.end(), cache.treeIssues.begin(), cache.treeIssues.end());
+    if (!cache.inputs) {
+        return false;
+    }
+    NetworkInputs& inputs = *cache.inputs;
+    inputs.complete = true;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (cache.stale[i]) {
+            const bool leaf = inputs.tree.upstream[i].empty();
+            cache.read[i].clear();
+            inputs.sections[i] = ReadSectionInputs(project, project.sections[i], leaf, catalogues,
+                                                   expressions, cache.read[i]);
+            cache.stale[i] = false;
+            cache.chosen[i].reset();
+        }
+        network.issues.insert(network.issues.end(), cache.read[i].begin(), cache.read[i].end());
+        inputs.complete = inputs.complete && inputs.sections[i];
+    }
+    return true;
+}
 
-    // The fittings of a section may take their flow from the section downstream.
-    std::vector<std::optional<std::size_t>> references(count);
-    bool lossesValid = true;
-    for (auto it = tree->rootFirst.rbegin(); it != tree->rootFirst.rend(); ++it) {
-        const std::size_t i = *it;
-        SectionResult& result = results[i];
-        const SectionInputs& in = (*inputs)[i];
-        double sumKms = in.kms;
-        try {
-            sumKms += SectionFittingsZeta(
-                in.fittings, StreamOf(result),
-                downstream[i] ? std::optional(StreamOf(results[*downstream[i]])) : std::nullopt);
-        } catch (const Exception& error) {
-            network.issues.push_back(
-                {result.id, "Участок " + std::to_string(result.id) + ": " + error.what()});
-            lossesValid = false;
-        }
-        Losses(in, sumKms, network.rho, result);
-        // Checked here, not only on the total: a branch's NaN never becomes the reference.
-        if (!std::isfinite(result.dP)) {
-            network.issues.push_back({result.id, "Участок " + std::to_string(result.id) +
-                                                     ": потери не вычисляются: проверьте размер "
-                                                     "и расход участка"});
-            lossesValid = false;
-        }
-        references[i] = Reference(tree->upstream[i], results);
-        result.crit = result.dP + (references[i] ? results[*references[i]].crit : 0);
+void CalculateWhole(const NetworkProject& project, CalculationCache& cache,
+                    const NetworkCatalogues& catalogues, NetworkResult& network) {
+    const SectionTree& tree = cache.inputs->tree;
+    network.rho = AirDensity(project.air.t, project.air.p);
+    Walk walk(project.sections.size());
+    const std::vector<std::size_t> order = SubtreeOf(tree, tree.root);
+    if (!CalculateSubtree(project, cache, order, catalogues, network.rho, walk, network)) {
+        return;
     }
-    if (!lossesValid) {
-        return network;
-    }
-
-    for (std::size_t i = tree->root;;) {
+    std::vector<SectionResult>& results = walk.results;
+    for (std::size_t i = tree.root;;) {
         results[i].main = true;
         network.mainPath.push_back(results[i].id);
-        if (!references[i]) {
+        if (!walk.references[i]) {
             break;
         }
-        i = *references[i];
+        i = *walk.references[i];
     }
     std::reverse(network.mainPath.begin(), network.mainPath.end());
-    network.total = results[tree->root].crit;
+    network.total = results[tree.root].crit;
 
-    std::vector<std::size_t> byId(count);
-    std::iota(byId.begin(), byId.end(), std::size_t{0});
-    std::sort(byId.begin(), byId.end(),
-              [&](std::size_t l, std::size_t r) { return results[l].id < results[r].id; });
-    for (const std::size_t i : byId) {
-        if (tree->upstream[i].size() > 1 && !project.gravity) {
-            BalanceJunction(i, *references[i], *tree, project, results, network);
-        }
+    const std::vector<std::size_t> byId = ById(order, results);
+    if (!project.gravity) {
+        BalanceJunctions(byId, tree, project, walk, network);
     }
     if (!std::isfinite(network.total)) {
-        network.issues.push_back({std::nullopt, "Потери сети не вычисляются: проверьте размеры "
-                                                "и расходы участков"});
-        return network;
+        network.issues.push_back({std::nullopt, kTotalNotComputed});
+        return;
     }
     if (project.gravity) {
-        CheckNaturalDraught(project, *tree, *inputs, results, network);
+        std::vector<SectionInputs> inputs;
+        inputs.reserve(cache.inputs->sections.size());
+        for (const std::optional<SectionInputs>& section : cache.inputs->sections) {
+            inputs.push_back(*section);
+        }
+        CheckNaturalDraught(project, tree, inputs, results, network);
     }
 
-    network.sections.reserve(count);
+    network.sections.reserve(byId.size());
     for (const std::size_t i : byId) {
         network.sections.push_back(std::move(results[i]));
     }
     network.computed = true;
-    return network;
+}
+
+void CalculateParts(const NetworkProject& project, CalculationCache& cache,
+                    const std::vector<std::size_t>& tops, const NetworkCatalogues& catalogues,
+                    NetworkResult& network) {
+    const double rho = AirDensity(project.air.t, project.air.p);
+    Walk walk(project.sections.size());
+    bool totalIssued =
+        std::any_of(network.issues.begin(), network.issues.end(), [](const NetworkIssue& issue) {
+            return !issue.section && issue.text == kTotalNotComputed;
+        });
+    for (const std::size_t top : tops) {
+        const SectionTree& tree = cache.inputs->tree;
+        const std::vector<std::size_t> order = SubtreeOf(tree, top);
+        if (!CalculateSubtree(project, cache, order, catalogues, rho, walk, network)) {
+            continue;
+        }
+        const std::vector<std::size_t> byId = ById(order, walk.results);
+        BalanceJunctions(byId, tree, project, walk, network);
+        if (!std::isfinite(walk.results[top].crit)) {
+            if (!std::exchange(totalIssued, true)) {
+                network.issues.push_back({std::nullopt, kTotalNotComputed});
+            }
+            continue;
+        }
+        network.rho = rho;
+        for (const std::size_t i : byId) {
+            network.sections.push_back(std::move(walk.results[i]));
+        }
+    }
 }
 
 } // namespace flowsizer

@@ -44,6 +44,7 @@ struct SectionResult {
     double dP = 0;     // R · L + Z + Pdop, Pa
     double crit = 0;   // dP plus the largest crit upstream, Pa
     bool main = false; // on the main path
+    bool operator==(const SectionResult&) const = default;
 };
 
 // One branch of a junction weighed against the junction's reference (its largest crit).
@@ -56,6 +57,7 @@ struct BranchBalance {
     double imbalance = 0;
     bool ok = true;
     std::optional<Diaphragm> diaphragm; // on the branch's first section when not ok
+    bool operator==(const BranchBalance&) const = default;
 };
 // In a gravity project every path is one branch weighed against its own draught: `junction`
 // is the root, `reference` and `branch` the path's first section, `pPar` what the path may

@@ -17,4 +17,12 @@ NetworkResult CalculateValidSections(const NetworkProject& project,
                                      const NetworkCatalogues& catalogues,
                                      NetworkExpressions& expressions, const std::set<int>& invalid);
 
+struct CalculationCache;
+
+// The same, reusing what `cache` keeps from the calculation before (see CalculationCache).
+NetworkResult CalculateValidSections(const NetworkProject& project,
+                                     const NetworkCatalogues& catalogues,
+                                     NetworkExpressions& expressions, const std::set<int>& invalid,
+                                     CalculationCache& cache);
+
 } // namespace flowsizer
