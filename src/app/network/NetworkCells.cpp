@@ -8,8 +8,6 @@
 #include "platform/FloatingPoint.h"
 #include "platform/NumberText.h"
 
-#include <unordered_map>
-
 namespace flowsizer {
 namespace {
 
@@ -86,42 +84,47 @@ void FillResults(const SectionRecord& record, char separator, NetworkCellRow& ce
 
 } // namespace
 
-std::vector<NetworkCellRow> NetworkCells(const std::vector<NetworkRow>& rows,
-                                         const NetworkProject& project, const NetworkResult& result,
-                                         char decimalSeparator) {
+NetworkCellRow NetworkRowCells(const NetworkRow& row, const NetworkSection& section,
+                               const SectionResult* result, const BranchBalance* branch,
+                               char projectSeparator, char decimalSeparator) {
+    NetworkCellRow cells;
+    for (int c = 0; c < kNetworkInputColumns; ++c) {
+        const std::string& text = row.texts[static_cast<std::size_t>(c)];
+        cells[static_cast<std::size_t>(c)].text =
+            HoldsNumbers(c) ? WithDecimalSeparator(text, projectSeparator, decimalSeparator) : text;
+    }
+    if (result == nullptr) {
+        return cells;
+    }
     ClearFloatFaults();
-    std::unordered_map<int, const SectionResult*> sections;
-    for (const SectionResult& section : result.sections) {
-        sections[section.id] = &section;
+    if (IsAutoSize(section.size)) {
+        NetworkCell& size = cells[static_cast<std::size_t>(NetworkColumn::Size)];
+        size.text += " → " + result->size;
     }
-    std::unordered_map<int, const BranchBalance*> branches;
-    for (const BranchBalance& branch : result.balance) {
-        branches[branch.branch] = &branch;
-    }
-    std::vector<NetworkCellRow> cells(rows.size());
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-        for (int c = 0; c < kNetworkInputColumns; ++c) {
-            const std::string& text = rows[r].texts[static_cast<std::size_t>(c)];
-            cells[r][static_cast<std::size_t>(c)].text =
-                HoldsNumbers(c)
-                    ? WithDecimalSeparator(text, project.decimalSeparator, decimalSeparator)
-                    : text;
-        }
-        const int id = project.sections[r].id;
-        const auto found = sections.find(id);
-        if (found == sections.end()) {
-            continue;
-        }
-        const SectionResult& section = *found->second;
-        if (IsAutoSize(project.sections[r].size)) {
-            NetworkCell& size = cells[r][static_cast<std::size_t>(NetworkColumn::Size)];
-            size.text += " → " + section.size;
-        }
-        const auto branch = branches.find(id);
-        FillResults({section, branch == branches.end() ? nullptr : branch->second},
-                    decimalSeparator, cells[r]);
-    }
+    FillResults({*result, branch}, decimalSeparator, cells);
     return cells;
+}
+
+std::string MainPathText(const std::vector<int>& path) {
+    std::string text;
+    for (const int id : path) {
+        text += (text.empty() ? "" : " → ") + std::to_string(id);
+    }
+    return text;
+}
+
+std::string ShortMainPath(const std::vector<int>& path) {
+    if (path.size() <= kWholeMainPath) {
+        return MainPathText(path);
+    }
+    const std::size_t count = path.size();
+    const std::size_t last = count % 10;
+    const bool teens = count % 100 >= 11 && count % 100 <= 14;
+    const char* word = teens || last == 0 || last >= 5 ? "участков"
+                       : last == 1                     ? "участок"
+                                                       : "участка";
+    return std::to_string(path.front()) + " → … → " + std::to_string(path.back()) + " (" +
+           std::to_string(count) + " " + word + ")";
 }
 
 std::string NetworkSummary(const NetworkResult& result, std::size_t rowIssues, bool empty,
@@ -134,11 +137,8 @@ std::string NetworkSummary(const NetworkResult& result, std::size_t rowIssues, b
     };
     std::string text;
     if (result.computed) {
-        std::string path;
-        for (const int id : result.mainPath) {
-            path += (path.empty() ? "" : " → ") + std::to_string(id);
-        }
-        text = "Основное направление: " + path + "; потери " + number(result.total, 3) + " Па";
+        text = "Основное направление: " + ShortMainPath(result.mainPath) + "; потери " +
+               number(result.total, 3) + " Па";
         if (result.gravity) {
             text += "; гравитационное давление " + number(result.gravity->pressure, 3) +
                     " Па, запас " + number(result.gravity->reserve * 100, 1) + " %";

@@ -22,14 +22,20 @@ struct NetworkCell {
 
 using NetworkCellRow = std::array<NetworkCell, kNetworkColumns>;
 
-// One row of cells per row of the table; a row the calculation has no result for shows
-// its inputs and empty results. Numbers with `decimalSeparator`, inputs that are plain
-// numbers too (other inputs, expressions among them, as typed).
-std::vector<NetworkCellRow> NetworkCells(const std::vector<NetworkRow>& rows,
-                                         const NetworkProject& project, const NetworkResult& result,
-                                         char decimalSeparator);
+// The cells of one row: `result` and `branch` are the section's (nullptr for none).
+NetworkCellRow NetworkRowCells(const NetworkRow& row, const NetworkSection& section,
+                               const SectionResult* result, const BranchBalance* branch,
+                               char projectSeparator, char decimalSeparator);
 
-// The summary under the table: main path, total loss, gravity reserve, count of issues.
+// The main path written out whole: "5 → 2 → 1".
+std::string MainPathText(const std::vector<int>& path);
+// The main path as the summary shows it: whole up to kWholeMainPath sections, beyond that
+// its first and last sections and the count, "31 → … → 1 (12 участков)".
+inline constexpr std::size_t kWholeMainPath = 6;
+std::string ShortMainPath(const std::vector<int>& path);
+
+// The summary under the table (one line, the main path shortened): main path, total loss, gravity
+// reserve, count of issues.
 std::string NetworkSummary(const NetworkResult& result, std::size_t rowIssues, bool empty,
                            char decimalSeparator);
 

@@ -51,6 +51,8 @@ public:
 
     // The caption of the window or the text of a label.
     virtual void SetText(NetworkTextId control, const std::string& text) = 0;
+    // The hint shown when the pointer rests on a label.
+    virtual void SetToolTip(NetworkTextId control, const std::string& text) = 0;
     virtual void SetEnabled(NetworkActionId control, bool enabled) = 0;
     // The grid's cells changed; `rowsChanged` when rows were added, removed or moved.
     // The grid reads them back from the logic.

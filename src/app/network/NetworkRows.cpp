@@ -75,12 +75,13 @@ std::string Quoted(const std::string& text) {
 
 } // namespace
 
-std::vector<NetworkRow> RowsOfProject(const NetworkProject& project) {
+std::vector<NetworkRow> RowsOfProject(std::vector<NetworkSection> sections) {
     std::vector<NetworkRow> rows;
-    rows.reserve(project.sections.size());
-    for (const NetworkSection& section : project.sections) {
+    rows.reserve(sections.size());
+    for (NetworkSection& moved : sections) {
         NetworkRow row;
-        row.section = section;
+        row.section = std::move(moved);
+        const NetworkSection& section = row.section;
         auto& texts = row.texts;
         texts[ColumnIndex(NetworkColumn::Id)] = std::to_string(section.id);
         texts[ColumnIndex(NetworkColumn::Next)] =
@@ -112,12 +113,10 @@ std::vector<std::string> MaterialCellTexts() {
 }
 
 NetworkRow NewNetworkRow(int id) {
-    NetworkProject project;
     NetworkSection section;
     section.id = id;
     section.size = "auto";
-    project.sections.push_back(section);
-    return RowsOfProject(project).front();
+    return RowsOfProject({std::move(section)}).front();
 }
 
 std::string CanonicalCellText(int column, const std::string& text) {
@@ -139,56 +138,59 @@ std::string CanonicalCellText(int column, const std::string& text) {
     }
 }
 
+NetworkSection SectionOfRow(const NetworkRow& row, int rowNumber, std::vector<RowIssue>& issues) {
+    const auto text = [&row](NetworkColumn column) -> const std::string& {
+        return row.texts[static_cast<std::size_t>(column)];
+    };
+    const auto report = [&](const std::string& problem) {
+        issues.push_back({rowNumber, "Строка " + std::to_string(rowNumber + 1) + ": " + problem});
+    };
+    NetworkSection section = row.section;
+    const std::optional<int> id = IdOfText(text(NetworkColumn::Id));
+    section.id = id.value_or(0);
+    if (!id) {
+        report("номер " + Quoted(text(NetworkColumn::Id)) +
+               " не прочитан: нужно целое число больше 0");
+    }
+    section.next.reset();
+    if (!text(NetworkColumn::Next).empty()) {
+        section.next = IdOfText(text(NetworkColumn::Next));
+        if (!section.next) {
+            section.next = 0;
+            report(Column(NetworkColumn::Next) + " " + Quoted(text(NetworkColumn::Next)) +
+                   " не прочитан: нужен номер участка или пусто у последнего");
+        }
+    }
+    section.flow = text(NetworkColumn::Flow);
+    section.length = text(NetworkColumn::Length);
+    const auto shape = ShapeOfCellText(text(NetworkColumn::Shape));
+    section.shape = shape.value_or(SectionShape::Round);
+    if (!shape) {
+        report("форма " + Quoted(text(NetworkColumn::Shape)) + " не прочитана: " + kRound +
+               " или " + kRect);
+    }
+    section.size = IsAutoText(text(NetworkColumn::Size)) ? "auto" : text(NetworkColumn::Size);
+    const auto material = MaterialOfText(text(NetworkColumn::Material));
+    section.material = material.value_or(0);
+    if (!material) {
+        report("материал " + Quoted(text(NetworkColumn::Material)) +
+               " не прочитан: нужен один из материалов списка");
+    }
+    section.kms = text(NetworkColumn::Kms);
+    section.pdop = text(NetworkColumn::Pdop);
+    section.note = text(NetworkColumn::Note);
+    return section;
+}
+
 RowsProject ProjectOfRows(const NetworkProject& base, const std::vector<NetworkRow>& rows) {
     RowsProject result;
     result.project = base;
     result.project.sections.clear();
     result.project.sections.reserve(rows.size());
     for (std::size_t r = 0; r < rows.size(); ++r) {
-        const NetworkRow& row = rows[r];
-        const auto text = [&row](NetworkColumn column) -> const std::string& {
-            return row.texts[static_cast<std::size_t>(column)];
-        };
-        const int rowNumber = static_cast<int>(r);
-        const auto report = [&](const std::string& problem) {
-            result.issues.push_back(
-                {rowNumber, "Строка " + std::to_string(rowNumber + 1) + ": " + problem});
-        };
-        NetworkSection section = row.section;
-        const std::optional<int> id = IdOfText(text(NetworkColumn::Id));
-        section.id = id.value_or(0);
-        if (!id) {
-            report("номер " + Quoted(text(NetworkColumn::Id)) +
-                   " не прочитан: нужно целое число больше 0");
-        }
-        section.next.reset();
-        if (!text(NetworkColumn::Next).empty()) {
-            section.next = IdOfText(text(NetworkColumn::Next));
-            if (!section.next) {
-                section.next = 0;
-                report(Column(NetworkColumn::Next) + " " + Quoted(text(NetworkColumn::Next)) +
-                       " не прочитан: нужен номер участка или пусто у последнего");
-            }
-        }
-        section.flow = text(NetworkColumn::Flow);
-        section.length = text(NetworkColumn::Length);
-        const auto shape = ShapeOfCellText(text(NetworkColumn::Shape));
-        section.shape = shape.value_or(SectionShape::Round);
-        if (!shape) {
-            report("форма " + Quoted(text(NetworkColumn::Shape)) + " не прочитана: " + kRound +
-                   " или " + kRect);
-        }
-        section.size = IsAutoText(text(NetworkColumn::Size)) ? "auto" : text(NetworkColumn::Size);
-        const auto material = MaterialOfText(text(NetworkColumn::Material));
-        section.material = material.value_or(0);
-        if (!material) {
-            report("материал " + Quoted(text(NetworkColumn::Material)) +
-                   " не прочитан: нужен один из материалов списка");
-        }
-        section.kms = text(NetworkColumn::Kms);
-        section.pdop = text(NetworkColumn::Pdop);
-        section.note = text(NetworkColumn::Note);
-        if (!result.issues.empty() && result.issues.back().row == rowNumber) {
+        const std::size_t before = result.issues.size();
+        NetworkSection section = SectionOfRow(rows[r], static_cast<int>(r), result.issues);
+        if (result.issues.size() != before) {
             result.invalid.insert(section.id);
         }
         result.project.sections.push_back(std::move(section));
@@ -201,10 +203,14 @@ bool SameTexts(const std::vector<NetworkRow>& a, const std::vector<NetworkRow>& 
                       [](const NetworkRow& l, const NetworkRow& r) { return l.texts == r.texts; });
 }
 
+int RowId(const NetworkRow& row) {
+    return IdOfText(row.texts[ColumnIndex(NetworkColumn::Id)]).value_or(0);
+}
+
 int LargestRowId(const std::vector<NetworkRow>& rows) {
     int largest = 0;
     for (const NetworkRow& row : rows) {
-        largest = std::max(largest, IdOfText(row.texts[0]).value_or(0));
+        largest = std::max(largest, RowId(row));
     }
     return largest;
 }

@@ -26,7 +26,8 @@ struct NetworkRow {
     std::vector<PickedFitting> picked;
 };
 
-std::vector<NetworkRow> RowsOfProject(const NetworkProject& project);
+// The rows of a project's sections.
+std::vector<NetworkRow> RowsOfProject(std::vector<NetworkSection> sections);
 // A new section numbered `id`: round, «авто», steel, no local losses.
 NetworkRow NewNetworkRow(int id);
 
@@ -53,12 +54,17 @@ struct RowsProject {
     std::set<int> invalid; // the ids of the rows with issues
 };
 
+// The section of one row (numbered from 0), its problems added to `issues`.
+NetworkSection SectionOfRow(const NetworkRow& row, int rowNumber, std::vector<RowIssue>& issues);
+
 // `base` with the rows as its sections.
 RowsProject ProjectOfRows(const NetworkProject& base, const std::vector<NetworkRow>& rows);
 
 // True when every cell of the two tables has the same text.
 bool SameTexts(const std::vector<NetworkRow>& a, const std::vector<NetworkRow>& b);
 
+// The row's number, 0 when it does not read.
+int RowId(const NetworkRow& row);
 // The largest number of the rows whose number reads, 0 for none.
 int LargestRowId(const std::vector<NetworkRow>& rows);
 

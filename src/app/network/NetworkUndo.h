@@ -18,10 +18,12 @@ struct CellChange {
     std::string after;
 };
 
-// Rows added, removed, moved or rewritten: the whole table before and after.
+// Rows added, removed, moved or rewritten: the rows `removed` from the place `at` and the
+// rows `inserted` there instead; the rows around them are not kept.
 struct RowsChange {
-    std::vector<NetworkRow> before;
-    std::vector<NetworkRow> after;
+    int at = 0;
+    std::vector<NetworkRow> removed;
+    std::vector<NetworkRow> inserted;
 };
 
 struct NetworkCommand {

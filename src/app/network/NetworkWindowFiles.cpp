@@ -134,7 +134,7 @@ bool NetworkWindowLogic::WriteTo(const std::filesystem::path& file) {
 }
 
 void NetworkWindowLogic::Reset(NetworkProject project, std::optional<std::filesystem::path> file) {
-    rows_ = RowsOfProject(project);
+    rows_ = RowsOfProject(std::move(project.sections));
     project.sections.clear();
     base_ = std::move(project);
     file_ = std::move(file);

@@ -11,6 +11,8 @@
 #include "platform/Errors.h"
 
 #include <algorithm>
+#include <iterator>
+#include <set>
 #include <unordered_map>
 
 namespace flowsizer {
@@ -56,9 +58,9 @@ void NetworkWindowLogic::AddRow() {
 
 void NetworkWindowLogic::InsertRow(int row) {
     row = std::clamp(row, 0, RowCount());
-    std::vector<NetworkRow> rows = rows_;
-    rows.insert(rows.begin() + row, NewNetworkRow(LargestRowId(rows_) + 1));
-    ReplaceRows(std::move(rows), "добавление строки", row);
+    std::vector<NetworkRow> inserted;
+    inserted.push_back(NewNetworkRow(LargestRowId(rows_) + 1));
+    ReplaceRows(row, 0, std::move(inserted), "добавление строки", row);
 }
 
 void NetworkWindowLogic::DeleteRows(int first, int count) {
@@ -67,20 +69,25 @@ void NetworkWindowLogic::DeleteRows(int first, int count) {
     if (count == 0) {
         return;
     }
-    std::vector<NetworkRow> rows = rows_;
-    rows.erase(rows.begin() + first, rows.begin() + first + count);
-    ReplaceRows(std::move(rows), "удаление строк", std::min(first, RowCount() - count - 1));
+    ReplaceRows(first, static_cast<std::size_t>(count), {}, "удаление строк",
+                std::min(first, RowCount() - count - 1));
 }
 
 void NetworkWindowLogic::MoveRow(int from, int to) {
     if (from < 0 || from >= RowCount() || to < 0 || to >= RowCount() || from == to) {
         return;
     }
-    std::vector<NetworkRow> rows = rows_;
-    NetworkRow moved = std::move(rows[static_cast<std::size_t>(from)]);
-    rows.erase(rows.begin() + from);
-    rows.insert(rows.begin() + to, std::move(moved));
-    ReplaceRows(std::move(rows), "перемещение строки", to);
+    // Only the rows between the two places move.
+    const int first = std::min(from, to);
+    const int last = std::max(from, to);
+    std::vector<NetworkRow> rows(rows_.begin() + first, rows_.begin() + last + 1);
+    if (from < to) {
+        std::rotate(rows.begin(), rows.begin() + 1, rows.end());
+    } else {
+        std::rotate(rows.rbegin(), rows.rbegin() + 1, rows.rend());
+    }
+    const std::size_t count = rows.size();
+    ReplaceRows(first, count, std::move(rows), "перемещение строки", to);
 }
 
 void NetworkWindowLogic::Renumber() {
@@ -97,7 +104,7 @@ void NetworkWindowLogic::Renumber() {
             next = found->second;
         }
     }
-    ReplaceRows(std::move(rows), "перенумерация", currentRow_);
+    ReplaceRows(0, rows_.size(), std::move(rows), "перенумерация", currentRow_);
 }
 
 void NetworkWindowLogic::Paste(int row, int column, std::string_view tsv) {
@@ -106,12 +113,20 @@ void NetworkWindowLogic::Paste(int row, int column, std::string_view tsv) {
         return;
     }
     row = std::min(row, RowCount());
-    std::vector<NetworkRow> rows = rows_;
-    for (std::size_t i = 0; i < pasted.size(); ++i) {
-        const std::size_t target = static_cast<std::size_t>(row) + i;
-        if (target >= rows.size()) {
-            rows.push_back(NewNetworkRow(LargestRowId(rows) + 1));
+    const std::size_t overwritten = std::min(pasted.size(), rows_.size() - row);
+    std::vector<NetworkRow> rows(rows_.begin() + row, rows_.begin() + row + overwritten);
+    // A new row is numbered after the largest number so far, pasted ones included.
+    int largest = 0;
+    for (std::size_t r = 0; r < rows_.size(); ++r) {
+        if (r < static_cast<std::size_t>(row) || r >= row + overwritten) {
+            largest = std::max(largest, RowId(rows_[r]));
         }
+    }
+    for (std::size_t target = 0; target < pasted.size(); ++target) {
+        if (target >= rows.size()) {
+            rows.push_back(NewNetworkRow(largest + 1));
+        }
+        const std::size_t i = target;
         for (std::size_t j = 0; j < pasted[i].size(); ++j) {
             const int c = column + static_cast<int>(j);
             if (!IsInputColumn(c)) {
@@ -123,8 +138,9 @@ void NetworkWindowLogic::Paste(int row, int column, std::string_view tsv) {
                                 : pasted[i][j];
             rows[target].texts[static_cast<std::size_t>(c)] = CanonicalCellText(c, cell);
         }
+        largest = std::max(largest, RowId(rows[target]));
     }
-    ReplaceRows(std::move(rows), "вставка строк", row);
+    ReplaceRows(row, overwritten, std::move(rows), "вставка строк", row);
 }
 
 void NetworkWindowLogic::ChooseSizes() {
@@ -204,7 +220,17 @@ void NetworkWindowLogic::SetCurrentCell(int row, int column) {
 }
 
 const NetworkCell& NetworkWindowLogic::Cell(int row, int column) const {
-    return cells_.at(static_cast<std::size_t>(row)).at(static_cast<std::size_t>(column));
+    const auto r = static_cast<std::size_t>(row);
+    std::unique_ptr<NetworkCellRow>& cells = cells_.at(r);
+    if (!cells) {
+        const auto result = [](const auto& list, std::size_t at) {
+            return at == kNoResult ? nullptr : &list[at];
+        };
+        cells = std::make_unique<NetworkCellRow>(NetworkRowCells(
+            rows_[r], project_.sections[r], result(result_.sections, rowSections_[r]),
+            result(result_.balance, rowBranches_[r]), base_.decimalSeparator, cellSeparator_));
+    }
+    return cells->at(static_cast<std::size_t>(column));
 }
 
 std::string NetworkWindowLogic::EditText(int row, int column) const {
@@ -233,27 +259,35 @@ void NetworkWindowLogic::Do(NetworkCommand command) {
 
 void NetworkWindowLogic::Apply(const NetworkCommand& command, bool forward) {
     if (const auto* cells = std::get_if<std::vector<CellChange>>(&command.change)) {
+        std::vector<int> changed;
         for (const CellChange& change : *cells) {
             rows_[static_cast<std::size_t>(change.row)]
                 .texts[static_cast<std::size_t>(change.column)] =
                 forward ? change.after : change.before;
             currentRow_ = change.row;
+            changed.push_back(change.row);
         }
-        Recalculate(false);
+        Recalculate(false, changed);
     } else {
         const auto& rows = std::get<RowsChange>(command.change);
-        rows_ = forward ? rows.after : rows.before;
+        const auto& gone = forward ? rows.removed : rows.inserted;
+        const auto& come = forward ? rows.inserted : rows.removed;
+        const auto at = rows_.begin() + rows.at;
+        rows_.insert(rows_.erase(at, at + static_cast<std::ptrdiff_t>(gone.size())), come.begin(),
+                     come.end());
         currentRow_ = std::clamp(currentRow_, 0, std::max(RowCount() - 1, 0));
         Recalculate(true);
     }
 }
 
-void NetworkWindowLogic::ReplaceRows(std::vector<NetworkRow> rows, std::string name,
-                                     int currentRow) {
-    if (SameTexts(rows, rows_)) {
+void NetworkWindowLogic::ReplaceRows(int at, std::size_t removed, std::vector<NetworkRow> inserted,
+                                     std::string name, int currentRow) {
+    const auto first = rows_.begin() + at;
+    std::vector<NetworkRow> before(first, first + static_cast<std::ptrdiff_t>(removed));
+    if (SameTexts(before, inserted)) {
         return;
     }
-    NetworkCommand command{std::move(name), RowsChange{rows_, std::move(rows)}};
+    NetworkCommand command{std::move(name), RowsChange{at, std::move(before), std::move(inserted)}};
     currentRow_ = std::max(currentRow, 0);
     Do(std::move(command));
 }
@@ -284,25 +318,54 @@ std::vector<std::string> NetworkWindowLogic::CellChoices(int row, int column) co
     return choices;
 }
 
-void NetworkWindowLogic::Recalculate(bool rowsChanged) {
-    const RowsProject converted = ProjectOfRows(base_, rows_);
-    catalogueIssues_.clear();
-    const NetworkCatalogues catalogues = catalogues_.For(converted.project, catalogueIssues_);
-    result_ =
-        CalculateValidSections(converted.project, catalogues, expressions_, converted.invalid);
+void NetworkWindowLogic::ReadRows() {
+    project_ = base_;
+    project_.sections.clear();
+    project_.sections.reserve(rows_.size());
+    rowProblems_.assign(rows_.size(), {});
+    for (std::size_t r = 0; r < rows_.size(); ++r) {
+        project_.sections.push_back(SectionOfRow(rows_[r], static_cast<int>(r), rowProblems_[r]));
+    }
+    rowsById_.clear();
+    calculation_.ForgetAll();
+}
 
+void NetworkWindowLogic::ReadRow(std::size_t row) {
+    rowProblems_[row].clear();
+    NetworkSection section = SectionOfRow(rows_[row], static_cast<int>(row), rowProblems_[row]);
+    NetworkSection& kept = project_.sections[row];
+    if (section.id != kept.id || section.next != kept.next) {
+        rowsById_.clear();
+        calculation_.ForgetAll();
+    } else {
+        calculation_.ForgetSection(row);
+    }
+    kept = std::move(section);
+}
+
+void NetworkWindowLogic::CollectIssues(bool idsChanged) {
     rowIssues_.assign(rows_.size(), {});
     generalIssues_ = catalogueIssues_;
-    for (const RowIssue& issue : converted.issues) {
-        rowIssues_[static_cast<std::size_t>(issue.row)].push_back(issue.text);
+    for (const auto& problems : rowProblems_) {
+        for (const RowIssue& issue : problems) {
+            rowIssues_[static_cast<std::size_t>(issue.row)].push_back(issue.text);
+        }
     }
-    std::unordered_multimap<int, std::size_t> rowsOfId;
-    for (std::size_t r = 0; r < rows_.size(); ++r) {
-        rowsOfId.emplace(converted.project.sections[r].id, r);
+    if (idsChanged || rowsById_.size() != rows_.size()) {
+        rowsById_.clear();
+        rowsById_.reserve(rows_.size());
+        for (std::size_t r = 0; r < rows_.size(); ++r) {
+            rowsById_.emplace_back(project_.sections[r].id, r);
+        }
+        std::sort(rowsById_.begin(), rowsById_.end());
     }
     for (const NetworkIssue& issue : result_.issues) {
-        const auto [begin, end] = issue.section ? rowsOfId.equal_range(*issue.section)
-                                                : std::pair(rowsOfId.end(), rowsOfId.end());
+        const auto [begin, end] =
+            issue.section
+                ? std::equal_range(rowsById_.begin(), rowsById_.end(),
+                                   std::pair(*issue.section, std::size_t{0}),
+                                   [](const auto& l, const auto& r) { return l.first < r.first; })
+                : std::pair(rowsById_.end(), rowsById_.end());
         if (begin == end) {
             generalIssues_.push_back(issue.text);
         }
@@ -310,12 +373,97 @@ void NetworkWindowLogic::Recalculate(bool rowsChanged) {
             rowIssues_[it->second].push_back(issue.text);
         }
     }
+}
+
+void NetworkWindowLogic::FindRowResults(const NetworkResult& result,
+                                        std::vector<std::size_t>& sections,
+                                        std::vector<std::size_t>& branches) const {
+    // The results are by ascending id; the balance is listed again by branch.
+    std::vector<std::pair<int, std::size_t>> byBranch;
+    byBranch.reserve(result.balance.size());
+    for (std::size_t b = 0; b < result.balance.size(); ++b) {
+        byBranch.emplace_back(result.balance[b].branch, b);
+    }
+    std::sort(byBranch.begin(), byBranch.end());
+    sections.assign(rows_.size(), kNoResult);
+    branches.assign(rows_.size(), kNoResult);
+    for (std::size_t r = 0; r < rows_.size(); ++r) {
+        const int id = project_.sections[r].id;
+        const auto section = std::lower_bound(
+            result.sections.begin(), result.sections.end(), id,
+            [](const SectionResult& section, int wanted) { return section.id < wanted; });
+        if (section == result.sections.end() || section->id != id) {
+            continue;
+        }
+        sections[r] = static_cast<std::size_t>(section - result.sections.begin());
+        // The last of a branch's entries counts, as the cells always took it.
+        const auto branch =
+            std::upper_bound(byBranch.begin(), byBranch.end(), id,
+                             [](int wanted, const std::pair<int, std::size_t>& entry) {
+                                 return wanted < entry.first;
+                             });
+        if (branch != byBranch.begin() && std::prev(branch)->first == id) {
+            branches[r] = std::prev(branch)->second;
+        }
+    }
+}
+
+void NetworkWindowLogic::Recalculate(bool rowsChanged, const std::vector<int>& changed) {
+    bool idsChanged = rowsChanged;
+    if (rowsChanged) {
+        ReadRows();
+    } else {
+        for (const int row : changed) {
+            ReadRow(static_cast<std::size_t>(row));
+        }
+        idsChanged = rowsById_.empty();
+    }
+    std::set<int> invalid;
+    std::size_t problems = 0;
+    for (std::size_t r = 0; r < rows_.size(); ++r) {
+        if (!rowProblems_[r].empty()) {
+            invalid.insert(project_.sections[r].id);
+            problems += rowProblems_[r].size();
+        }
+    }
+    catalogueIssues_.clear();
+    const NetworkCatalogues catalogues = catalogues_.For(project_, catalogueIssues_);
+    NetworkResult result =
+        CalculateValidSections(project_, catalogues, expressions_, invalid, calculation_);
+
+    std::vector<std::size_t> sections;
+    std::vector<std::size_t> branches;
+    FindRowResults(result, sections, branches);
     const char separator = UserDecimalSeparator();
-    cells_ = NetworkCells(rows_, converted.project, result_, separator);
-    summary_ = NetworkSummary(result_, converted.issues.size() + catalogueIssues_.size(),
-                              rows_.empty(), separator);
+    if (rowsChanged || separator != cellSeparator_ || cells_.size() != rows_.size()) {
+        cells_.clear();
+        cells_.resize(rows_.size());
+    } else {
+        const auto same = [](const auto& before, std::size_t b, const auto& after, std::size_t a) {
+            return b == kNoResult ? a == kNoResult : a != kNoResult && before[b] == after[a];
+        };
+        for (std::size_t r = 0; r < rows_.size(); ++r) {
+            if (!same(result_.sections, rowSections_[r], result.sections, sections[r]) ||
+                !same(result_.balance, rowBranches_[r], result.balance, branches[r])) {
+                cells_[r].reset();
+            }
+        }
+        for (const int row : changed) {
+            cells_[static_cast<std::size_t>(row)].reset();
+        }
+    }
+    cellSeparator_ = separator;
+    result_ = std::move(result);
+    rowSections_ = std::move(sections);
+    rowBranches_ = std::move(branches);
+    CollectIssues(idsChanged);
+
+    summary_ =
+        NetworkSummary(result_, problems + catalogueIssues_.size(), rows_.empty(), separator);
     controls_.GridChanged(rowsChanged);
     controls_.SetText(NetCtl::SummaryLabel, summary_);
+    controls_.SetToolTip(NetCtl::SummaryLabel,
+                         result_.computed ? MainPathText(result_.mainPath) : std::string());
     UpdateStatus();
 }
 

@@ -8,6 +8,7 @@
 #include "NetworkUndo.h"
 #include "app/picker/FittingsPicker.h"
 
+#include "network/CalculationCache.h"
 #include "network/NetworkCalculation.h"
 #include "network/NetworkSession.h"
 #include "report/NoteDocument.h"
@@ -15,6 +16,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -111,11 +113,15 @@ public:
     const std::optional<std::filesystem::path>& File() const { return file_; }
     const NetworkUndoStack& History() const { return undo_; }
     const NetworkResult& Result() const { return result_; }
+    // The rows read as a project, as saving reads them.
+    RowsProject Project() const { return ProjectOfRows(base_, rows_); }
 
 private:
     void Do(NetworkCommand command);
     void Apply(const NetworkCommand& command, bool forward);
-    void ReplaceRows(std::vector<NetworkRow> rows, std::string name, int currentRow);
+    // The rows `removed.size()` from `at` give way to `inserted`, as one command.
+    void ReplaceRows(int at, std::size_t removed, std::vector<NetworkRow> inserted,
+                     std::string name, int currentRow);
     bool ConfirmDiscard();
     // Opens without a question; false after an error box.
     bool Load(const std::filesystem::path& file);
@@ -124,7 +130,15 @@ private:
     // The list of recent files is a convenience: a settings file that cannot be written
     // only loses the change (the main window reports that file at its own close).
     void KeepRecentFiles(const std::vector<std::filesystem::path>& files);
-    void Recalculate(bool rowsChanged);
+    // After a change of rows (added, removed, moved) everything is read anew; after a
+    // change of cells only the rows `changed`, and the cells of the rows whose texts or
+    // results changed are made again when they are next shown.
+    void Recalculate(bool rowsChanged, const std::vector<int>& changed = {});
+    void ReadRows();
+    void ReadRow(std::size_t row);
+    void CollectIssues(bool idsChanged);
+    void FindRowResults(const NetworkResult& result, std::vector<std::size_t>& sections,
+                        std::vector<std::size_t>& branches) const;
     void ShowState();
     void UpdateStatus();
 
@@ -138,8 +152,18 @@ private:
     NetworkExpressions expressions_;
     std::vector<std::string> catalogueIssues_;
 
+    NetworkProject project_; // base_ with the rows' sections, kept in step with rows_
+    std::vector<std::vector<RowIssue>> rowProblems_; // of each row's texts
+    CalculationCache calculation_;
     NetworkResult result_;
-    std::vector<NetworkCellRow> cells_;
+    // Of each row: its section's place in result_.sections and its place as a branch in
+    // result_.balance, kNoResult for none.
+    static constexpr std::size_t kNoResult = static_cast<std::size_t>(-1);
+    std::vector<std::size_t> rowSections_;
+    std::vector<std::size_t> rowBranches_;
+    std::vector<std::pair<int, std::size_t>> rowsById_;          // (id, row), by id
+    mutable std::vector<std::unique_ptr<NetworkCellRow>> cells_; // made when first shown
+    char cellSeparator_ = 0;
     std::vector<std::vector<std::string>> rowIssues_;
     std::vector<std::string> generalIssues_;
     std::string summary_;

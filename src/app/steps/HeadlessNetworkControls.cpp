@@ -7,6 +7,10 @@ void HeadlessNetworkControls::SetText(NetworkTextId control, const std::string& 
     texts_[control.Index()] = text;
 }
 
+void HeadlessNetworkControls::SetToolTip(NetworkTextId control, const std::string& text) {
+    toolTips_[control.Index()] = text;
+}
+
 void HeadlessNetworkControls::SetEnabled(NetworkActionId control, bool enabled) {
     enabled_[control.Index()] = enabled;
 }
@@ -48,6 +52,11 @@ std::optional<std::filesystem::path> HeadlessNetworkControls::ChooseFile(FileCho
 std::string HeadlessNetworkControls::Text(NetworkTextId control) const {
     const auto it = texts_.find(control.Index());
     return it == texts_.end() ? std::string() : it->second;
+}
+
+std::string HeadlessNetworkControls::ToolTip(NetworkTextId control) const {
+    const auto it = toolTips_.find(control.Index());
+    return it == toolTips_.end() ? std::string() : it->second;
 }
 
 bool HeadlessNetworkControls::Enabled(NetworkActionId control) const {

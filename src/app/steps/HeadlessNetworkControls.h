@@ -14,6 +14,7 @@ namespace flowsizer {
 class HeadlessNetworkControls : public NetworkControls {
 public:
     void SetText(NetworkTextId control, const std::string& text) override;
+    void SetToolTip(NetworkTextId control, const std::string& text) override;
     void SetEnabled(NetworkActionId control, bool enabled) override;
     void GridChanged(bool rowsChanged) override;
     void ShowMessage(const std::string& caption, const std::string& text) override;
@@ -25,6 +26,7 @@ public:
                                                     const std::string& suggestedName) override;
 
     std::string Text(NetworkTextId control) const;
+    std::string ToolTip(NetworkTextId control) const;
     bool Enabled(NetworkActionId control) const;
     int GridChanges() const { return gridChanges_; }
 
@@ -37,6 +39,7 @@ public:
 
 private:
     std::map<std::uint16_t, std::string> texts_; // by the control's place in its list
+    std::map<std::uint16_t, std::string> toolTips_;
     std::map<std::uint16_t, bool> enabled_;
     int gridChanges_ = 0;
     std::deque<Answer> answers_;

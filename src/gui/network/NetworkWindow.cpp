@@ -198,6 +198,12 @@ void NetworkWindow::SetText(NetworkTextId control, const std::string& text) {
     }
 }
 
+void NetworkWindow::SetToolTip(NetworkTextId control, const std::string& text) {
+    if (control == NetCtl::SummaryLabel) {
+        summary_->setToolTip(ToQt(text));
+    }
+}
+
 void NetworkWindow::SetEnabled(NetworkActionId control, bool enabled) {
     if (control == NetCtl::UndoAction) {
         undo_->setEnabled(enabled);

@@ -32,6 +32,7 @@ public:
     QTableView& Table() { return *table_; }
 
     void SetText(NetworkTextId control, const std::string& text) override;
+    void SetToolTip(NetworkTextId control, const std::string& text) override;
     void SetEnabled(NetworkActionId control, bool enabled) override;
     void GridChanged(bool rowsChanged) override;
     void ShowMessage(const std::string& caption, const std::string& text) override;

@@ -234,6 +234,63 @@ TEST_F(NetworkWindow, RowsAreInsertedDeletedMovedAndRenumbered) {
     EXPECT_EQ(Cell(4, NetworkColumn::Id), "4");
 }
 
+TEST_F(NetworkWindow, MovedRowsComeBackInTheirOrderOnUndoAndRedo) {
+    TypeThreeBranches();
+    const auto ids = [this] {
+        std::string text;
+        for (int row = 1; row <= logic().RowCount(); ++row) {
+            text += Cell(row, NetworkColumn::Id);
+        }
+        return text;
+    };
+    NetworkWindowLogic& window = form_.Logic();
+    window.MoveRow(0, 3);
+    EXPECT_EQ(ids(), "2341");
+    window.MoveRow(3, 1);
+    EXPECT_EQ(ids(), "2134");
+    window.Undo();
+    EXPECT_EQ(ids(), "2341");
+    window.Undo();
+    EXPECT_EQ(ids(), "1234");
+    window.Redo();
+    window.Redo();
+    EXPECT_EQ(ids(), "2134");
+}
+
+TEST_F(NetworkWindow, ALongMainPathIsShortenedInTheSummaryAndWholeInItsHint) {
+    // A chain 8 → 7 → … → 1 with the flow at its far end.
+    std::string chain;
+    for (int id = 1; id <= 8; ++id) {
+        chain += std::to_string(id) + "\t" + (id == 1 ? "" : std::to_string(id - 1)) + "\t" +
+                 (id == 8 ? "500" : "") + "\t2\tк\t200\n";
+    }
+    form_.Logic().Paste(0, 0, chain);
+    EXPECT_THAT(Summary(), HasSubstr("Основное направление: 8 → … → 1 (8 участков); потери "));
+    EXPECT_EQ(form_.Controls().ToolTip(NetCtl::SummaryLabel), "8 → 7 → 6 → 5 → 4 → 3 → 2 → 1");
+}
+
+TEST(NetworkSummary, APathOfMoreThanSixSectionsShowsItsEndsAndCount) {
+    struct Case {
+        int sections;
+        std::string shown;
+    };
+    // The count takes the form Russian gives a number ending in 1, in 2 to 4, or else
+    // (11 to 14 always the last).
+    const std::vector<Case> cases = {
+        {6, "6 → 5 → 4 → 3 → 2 → 1"},        {7, "7 → … → 1 (7 участков)"},
+        {21, "21 → … → 1 (21 участок)"},     {22, "22 → … → 1 (22 участка)"},
+        {104, "104 → … → 1 (104 участка)"},  {111, "111 → … → 1 (111 участков)"},
+        {112, "112 → … → 1 (112 участков)"}, {1001, "1001 → … → 1 (1001 участок)"},
+    };
+    for (const Case& c : cases) {
+        std::vector<int> path;
+        for (int id = c.sections; id >= 1; --id) {
+            path.push_back(id);
+        }
+        EXPECT_EQ(ShortMainPath(path), c.shown) << c.sections;
+    }
+}
+
 TEST_F(NetworkWindow, SizesAreChosenForAutoAndForAllAfterTheQuestion) {
     Run({"net:add", "net:[1][flow]=1000", "net:[1][length]=10"});
     EXPECT_THAT(Cell(1, NetworkColumn::Size), ::testing::StartsWith("авто → "));
