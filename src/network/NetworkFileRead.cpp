@@ -6,7 +6,8 @@
 #include <algorithm>
 #include <limits>
 #include <optional>
-#include <set>
+#include <string_view>
+#include <vector>
 
 namespace flowsizer {
 namespace {
@@ -76,7 +77,8 @@ void CheckNesting(std::string_view text) {
     }
 }
 
-// The keys of one JSON object read one by one; those never read are its extras.
+// The keys of one JSON object read one by one; those never read are its extras. A key's
+// place in the file is spelled out only for a message.
 class ObjectReader {
 public:
     ObjectReader(const Json& value, std::string place) : value_(value), place_(std::move(place)) {
@@ -85,100 +87,101 @@ public:
         }
     }
 
-    const Json* Find(const std::string& key) {
-        read_.insert(key);
+    // `key` is a literal: the reader keeps it to tell the extras.
+    const Json* Find(std::string_view key) {
+        read_.push_back(key);
         const auto found = value_.find(key);
         return found == value_.end() ? nullptr : &*found;
     }
 
-    const Json& Required(const std::string& key) {
+    const Json& Required(std::string_view key) {
         const Json* value = Find(key);
         if (!value) {
-            Fail(place_, "нет ключа «" + key + "»");
+            Fail(place_, "нет ключа «" + std::string(key) + "»");
         }
         return *value;
     }
 
-    std::string Place(const std::string& key) const {
-        return place_.empty() ? key : place_ + "." + key;
+    std::string Place(std::string_view key) const {
+        return place_.empty() ? std::string(key) : place_ + "." + std::string(key);
     }
 
-    double Number(const std::string& key) { return NumberOf(Required(key), Place(key)); }
+    double Number(std::string_view key) { return NumberOf(Required(key), key); }
 
-    double Number(const std::string& key, double fallback) {
+    double Number(std::string_view key, double fallback) {
         const Json* value = Find(key);
-        return value ? NumberOf(*value, Place(key)) : fallback;
+        return value ? NumberOf(*value, key) : fallback;
     }
 
     // Missing or null: none.
-    std::optional<double> OptionalNumber(const std::string& key) {
+    std::optional<double> OptionalNumber(std::string_view key) {
         const Json* value = Find(key);
         if (!value || value->is_null()) {
             return std::nullopt;
         }
-        return NumberOf(*value, Place(key));
+        return NumberOf(*value, key);
     }
 
-    int Integer(const std::string& key) { return IntegerOf(Required(key), Place(key)); }
+    int Integer(std::string_view key) { return IntegerOf(Required(key), key); }
 
-    std::optional<int> OptionalInteger(const std::string& key) {
+    std::optional<int> OptionalInteger(std::string_view key) {
         const Json& value = Required(key);
         if (value.is_null()) {
             return std::nullopt;
         }
-        return IntegerOf(value, Place(key));
+        return IntegerOf(value, key);
     }
 
-    std::string String(const std::string& key) { return StringOf(Required(key), Place(key)); }
+    std::string String(std::string_view key) { return StringOf(Required(key), key); }
 
-    std::string String(const std::string& key, const std::string& fallback) {
+    std::string String(std::string_view key, const std::string& fallback) {
         const Json* value = Find(key);
-        return value ? StringOf(*value, Place(key)) : fallback;
+        return value ? StringOf(*value, key) : fallback;
     }
 
     JsonExtras Extras() const {
         JsonExtras extras = JsonExtras::object();
         for (const auto& [key, value] : value_.items()) {
-            if (!read_.contains(key)) {
+            if (std::find(read_.begin(), read_.end(), key) == read_.end()) {
                 extras[key] = value;
             }
         }
         return extras;
     }
 
-    static double NumberOf(const Json& value, const std::string& place) {
+private:
+    double NumberOf(const Json& value, std::string_view key) const {
         if (!value.is_number()) {
-            Fail(place, "ожидается число, а не " + TypeName(value));
+            Fail(Place(key), "ожидается число, а не " + TypeName(value));
         }
         return value.get<double>();
     }
 
-    static int IntegerOf(const Json& value, const std::string& place) {
+    int IntegerOf(const Json& value, std::string_view key) const {
         if (!value.is_number_integer()) {
-            Fail(place, "ожидается целое число, а не " + TypeName(value));
+            Fail(Place(key), "ожидается целое число, а не " + TypeName(value));
         }
         const auto number = value.get<std::int64_t>();
         if (value.is_number_unsigned() &&
             value.get<std::uint64_t>() > std::uint64_t{std::numeric_limits<int>::max()}) {
-            Fail(place, "целое число вне допустимого диапазона");
+            Fail(Place(key), "целое число вне допустимого диапазона");
         }
         if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) {
-            Fail(place, "целое число вне допустимого диапазона");
+            Fail(Place(key), "целое число вне допустимого диапазона");
         }
         return static_cast<int>(number);
     }
 
-    static std::string StringOf(const Json& value, const std::string& place) {
+    std::string StringOf(const Json& value, std::string_view key) const {
         if (!value.is_string()) {
-            Fail(place, "ожидается строка, а не " + TypeName(value));
+            Fail(Place(key), "ожидается строка, а не " + TypeName(value));
         }
         return value.get<std::string>();
     }
 
-private:
     const Json& value_;
     std::string place_;
-    std::set<std::string> read_;
+    std::vector<std::string_view> read_;
 };
 
 void ReadHeader(ObjectReader& root, NetworkProject& project) {
@@ -233,14 +236,15 @@ void ReadSettings(ObjectReader& root, NetworkProject& project) {
     }
 }
 
-SectionShape ShapeOf(const std::string& text, const std::string& place) {
+SectionShape ShapeOf(ObjectReader& reader) {
+    const std::string text = reader.String("shape");
     if (text == "round") {
         return SectionShape::Round;
     }
     if (text == "rect") {
         return SectionShape::Rect;
     }
-    Fail(place, "ожидается «round» или «rect», а не «" + text + "»");
+    Fail(reader.Place("shape"), "ожидается «round» или «rect», а не «" + text + "»");
 }
 
 NetworkSection ReadSection(const Json& value, const std::string& place) {
@@ -250,7 +254,7 @@ NetworkSection ReadSection(const Json& value, const std::string& place) {
     section.next = reader.OptionalInteger("next");
     section.flow = reader.String("flow");
     section.length = reader.String("length");
-    section.shape = ShapeOf(reader.String("shape"), reader.Place("shape"));
+    section.shape = ShapeOf(reader);
     section.size = reader.String("size");
     section.material = reader.Integer("material");
     section.kms = reader.String("kms");
