@@ -133,14 +133,22 @@ BENCHMARK(BM_PasteTenPercent)
     ->Complexity();
 
 // Undo of a row inserted at the top (redone out of the timing); undoStepBytes is what the
-// history keeps for that one step.
+// history keeps for one such step, from twenty steps of inserting and deleting a row at the
+// top once the table's own memory has settled.
 void BM_UndoRowInsert(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     OpenWindow window(count);
     NetworkWindowLogic& logic = window.logic;
-    const std::size_t before = LiveHeapBytes();
+    constexpr int kSteps = 20;
     logic.InsertRow(0);
+    logic.DeleteRows(0, 1);
+    const std::size_t before = LiveHeapBytes();
+    for (int step = 0; step < kSteps / 2; ++step) {
+        logic.InsertRow(0);
+        logic.DeleteRows(0, 1);
+    }
     const std::size_t after = LiveHeapBytes();
+    logic.InsertRow(0);
     for (auto _ : state) {
         logic.Undo();
         ShowRows(logic, 0);
@@ -148,7 +156,7 @@ void BM_UndoRowInsert(benchmark::State& state) {
         logic.Redo();
         state.ResumeTiming();
     }
-    state.counters["undoStepBytes"] = static_cast<double>(after - std::min(after, before));
+    state.counters["undoStepBytes"] = static_cast<double>(after - std::min(after, before)) / kSteps;
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_UndoRowInsert)
