@@ -1,9 +1,8 @@
-// PNG through QImage, SVG through QSvgGenerator, PDF through QPdfWriter, for either chart,
-// each saved as every export is.
+// PNG through QImage, SVG through QSvgGenerator, PDF through QPdfWriter, each saved as
+// every export is.
 #include "ChartExport.h"
 
 #include "ChartPainter.h"
-#include "FanChartPainter.h"
 
 #include "platform/Version.h"
 #include "report/ExportFile.h"
@@ -16,7 +15,6 @@
 #include <QSvgGenerator>
 
 #include <exception>
-#include <functional>
 #include <string_view>
 
 namespace flowsizer {
@@ -25,19 +23,16 @@ namespace {
 constexpr int kExportFontPixels = 13;
 constexpr int kPngScale = 2;
 
-// Paints a chart of `size` logical pixels on a device.
-using ChartPaint = std::function<void(QPainter&, const QRectF&)>;
-
-void Paint(QPaintDevice& device, const ChartPaint& paint, QSize size) {
+void Paint(QPaintDevice& device, const FrictionChart& chart, QSize size) {
     QPainter painter(&device);
-    paint(painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    PaintFrictionChart(painter, chart, QRectF(QPointF(0, 0), QSizeF(size)), ChartExportFont());
 }
 
-QByteArray Png(const ChartPaint& paint, QSize size) {
+QByteArray Png(const FrictionChart& chart, QSize size) {
     QImage image(size * kPngScale, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(kPngScale);
     image.fill(Qt::white);
-    Paint(image, paint, size);
+    Paint(image, chart, size);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -45,7 +40,7 @@ QByteArray Png(const ChartPaint& paint, QSize size) {
     return bytes;
 }
 
-QByteArray Svg(const ChartPaint& paint, const std::string& title, QSize size) {
+QByteArray Svg(const FrictionChart& chart, QSize size) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -53,13 +48,13 @@ QByteArray Svg(const ChartPaint& paint, const std::string& title, QSize size) {
     generator.setOutputDevice(&buffer);
     generator.setSize(size);
     generator.setViewBox(QRect(QPoint(0, 0), size));
-    generator.setTitle(QString::fromStdString(title));
+    generator.setTitle(QString::fromStdString(chart.title));
     generator.setDescription(ApplicationTitle());
-    Paint(generator, paint, size);
+    Paint(generator, chart, size);
     return bytes;
 }
 
-QByteArray Pdf(const ChartPaint& paint, const std::string& title, QSize size) {
+QByteArray Pdf(const FrictionChart& chart, QSize size) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -70,35 +65,11 @@ QByteArray Pdf(const ChartPaint& paint, const std::string& title, QSize size) {
         writer.setPageSize(
             QPageSize(QSizeF(size), QPageSize::Point, QString(), QPageSize::ExactMatch));
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-        writer.setTitle(QString::fromStdString(title));
+        writer.setTitle(QString::fromStdString(chart.title));
         writer.setCreator(ApplicationTitle());
-        Paint(writer, paint, size);
+        Paint(writer, chart, size);
     }
     return bytes;
-}
-
-QByteArray Render(const ChartPaint& paint, const std::string& title, ChartFileFormat format,
-                  QSize size) {
-    switch (format) {
-    case ChartFileFormat::Png:
-        return Png(paint, size);
-    case ChartFileFormat::Svg:
-        return Svg(paint, title, size);
-    case ChartFileFormat::Pdf:
-        return Pdf(paint, title, size);
-    }
-    return {};
-}
-
-QString Save(const QByteArray& bytes, const QString& path) {
-    try {
-        WriteExportFile(
-            path.toStdString(),
-            std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    } catch (const std::exception& error) {
-        return QString::fromStdString(error.what());
-    }
-    return {};
 }
 
 } // namespace
@@ -110,26 +81,28 @@ QFont ChartExportFont() {
 }
 
 QByteArray RenderChart(const FrictionChart& chart, ChartFileFormat format, QSize size) {
-    const ChartPaint paint = [&chart](QPainter& painter, const QRectF& area) {
-        PaintFrictionChart(painter, chart, area, ChartExportFont());
-    };
-    return Render(paint, chart.title, format, size);
+    switch (format) {
+    case ChartFileFormat::Png:
+        return Png(chart, size);
+    case ChartFileFormat::Svg:
+        return Svg(chart, size);
+    case ChartFileFormat::Pdf:
+        return Pdf(chart, size);
+    }
+    return {};
 }
 
 QString SaveChart(const FrictionChart& chart, ChartFileFormat format, QSize size,
                   const QString& path) {
-    return Save(RenderChart(chart, format, size), path);
-}
-
-QByteArray RenderChart(const FanChart& chart, ChartFileFormat format, QSize size) {
-    const ChartPaint paint = [&chart](QPainter& painter, const QRectF& area) {
-        PaintFanChart(painter, chart, area, ChartExportFont());
-    };
-    return Render(paint, chart.title, format, size);
-}
-
-QString SaveChart(const FanChart& chart, ChartFileFormat format, QSize size, const QString& path) {
-    return Save(RenderChart(chart, format, size), path);
+    const QByteArray bytes = RenderChart(chart, format, size);
+    try {
+        WriteExportFile(
+            path.toStdString(),
+            std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    } catch (const std::exception& error) {
+        return QString::fromStdString(error.what());
+    }
+    return {};
 }
 
 } // namespace flowsizer
