@@ -91,18 +91,6 @@ std::string Shortest(double value, std::chars_format format = std::chars_format:
     return {buffer, std::to_chars(buffer, buffer + sizeof buffer, value, format).ptr};
 }
 
-std::string_view BasisName(fittings::Basis basis) {
-    switch (basis) {
-    case fittings::Basis::Combined:
-        return "combined";
-    case fittings::Basis::SmallEnd:
-        return "smallEnd";
-    case fittings::Basis::Section:
-        break;
-    }
-    return "section";
-}
-
 std::string JsonString(std::string_view text) {
     std::string quoted = "\"";
     for (const char c : text) {
@@ -153,7 +141,7 @@ int Run(const FittingOptions& options) {
         }
         if (request->json) {
             std::cout << "{\"code\": " << JsonString(kind.code) << ", \"zeta\": " << Shortest(zeta)
-                      << ", \"basis\": " << JsonString(BasisName(kind.basis))
+                      << ", \"basis\": " << JsonString(fittings::BasisKey(kind.basis))
                       << ", \"source\": " << JsonString(kind.source)
                       << ", \"zetaSection\": " << (onSection ? Shortest(*onSection) : "null")
                       << "}\n";

@@ -10,6 +10,7 @@
 #include "platform/DecimalSeparators.h"
 #include "render/NotePdf.h"
 #include "report/NetworkNote.h"
+#include "report/NoteOdt.h"
 
 #include <filesystem>
 #include <iostream>
@@ -38,6 +39,7 @@ struct NetworkOptions {
     std::optional<int> digits;
     std::optional<std::filesystem::path> catalogueFolder;
     std::optional<std::filesystem::path> pdf;
+    std::optional<std::filesystem::path> odt;
 };
 
 NetworkRequest MakeRequest(const NetworkOptions& options) {
@@ -72,8 +74,9 @@ int Run(const NetworkOptions& options) {
     }
     NetworkExpressions expressions;
     const NetworkResult result = CalculateNetwork(project, catalogues, expressions);
+    const bool note = options.pdf || options.odt;
     if (!result.computed) {
-        if (options.pdf) {
+        if (note) {
             std::cerr << *NoteRefusal(result, {}) << '\n';
         }
         for (const NetworkIssue& issue : result.issues) {
@@ -81,17 +84,28 @@ int Run(const NetworkOptions& options) {
         }
         return kInvalidProject;
     }
-    if (options.pdf) {
+    if (note) {
         std::vector<std::filesystem::path> inputs = loader.Files(project);
         inputs.insert(inputs.begin(), request.file);
-        if (const auto error = OutputOverInputError(*options.pdf, inputs)) {
-            std::cerr << *error << '\n';
-            return kFileError;
+        for (const auto& output : {options.pdf, options.odt}) {
+            if (!output) {
+                continue;
+            }
+            if (const auto error = OutputOverInputError(*output, inputs)) {
+                std::cerr << *error << '\n';
+                return kFileError;
+            }
         }
-        const HeadlessPdf application;
+        const NoteDocument document =
+            NetworkNote(project, result, request.file.stem().string(), TodayText());
         try {
-            WriteNotePdf(NetworkNote(project, result, request.file.stem().string(), TodayText()),
-                         *options.pdf);
+            if (options.pdf) {
+                const HeadlessPdf application;
+                WriteNotePdf(document, *options.pdf);
+            }
+            if (options.odt) {
+                WriteNoteOdt(document, *options.odt);
+            }
         } catch (const Exception& error) {
             std::cerr << error.Message() << '\n';
             return kFileError;
@@ -121,6 +135,9 @@ CommandRun DeclareNetworkCommand(CLI::App& command) {
                        "The folder of the catalogues of \"auto\" sizes (the working folder)");
     command.add_option("--pdf", options->pdf,
                        "Print the calculation note to this PDF file instead of the table");
+    command.add_option("--odt", options->odt,
+                       "Write the calculation note to this OpenDocument text (.odt) instead of "
+                       "the table");
     command.footer("Example: flowsizer-cli network project.fsnet --format json");
     return [options] { return Run(*options); };
 }

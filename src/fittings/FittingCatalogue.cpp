@@ -136,4 +136,28 @@ double ZetaOnSection(const FittingKind& kind, const ParameterValues& values,
     return zeta * ratio * ratio;
 }
 
+std::string_view BasisKey(Basis basis) {
+    switch (basis) {
+    case Basis::Combined:
+        return "combined";
+    case Basis::SmallEnd:
+        return "smallEnd";
+    case Basis::Section:
+        break;
+    }
+    return "section";
+}
+
+std::string_view BasisWords(Basis basis) {
+    switch (basis) {
+    case Basis::Combined:
+        return "общая скорость тройника";
+    case Basis::SmallEnd:
+        return "скорость в меньшем сечении";
+    case Basis::Section:
+        break;
+    }
+    return "скорость участка";
+}
+
 } // namespace flowsizer::fittings

@@ -41,6 +41,10 @@ enum class Basis {
     SmallEnd, // a transition's smaller end
 };
 
+// The basis as JSON names it ("section", "combined", "smallEnd") and in Russian words.
+std::string_view BasisKey(Basis basis);
+std::string_view BasisWords(Basis basis);
+
 struct FittingKind {
     std::string_view code;
     std::string_view caption;

@@ -14,9 +14,10 @@ constexpr double kSmallestOpening = 0.05;
 
 Diaphragm FitDiaphragm(const SectionResult& section, double excess, char decimalSeparator,
                        std::vector<NetworkIssue>& issues) {
-    const std::optional<double> diameter =
-        section.shape == SectionShape::Round ? std::optional(section.a) : std::nullopt;
-    Diaphragm diaphragm = SizeDiaphragm(excess, section.Pd, section.F, diameter);
+    const bool round = section.shape == SectionShape::Round;
+    Diaphragm diaphragm = SizeDiaphragm(
+        excess, section.Pd, section.F, round ? std::optional(section.a) : std::nullopt,
+        round ? std::nullopt : std::optional(OpeningSides{section.a, section.b}));
     if (diaphragm.f < kSmallestOpening) {
         const std::string percent = FormatGeneral(diaphragm.f * 100, 3, 0, decimalSeparator);
         issues.push_back(

@@ -27,13 +27,19 @@ double OrificeOpeningRatio(double zeta) {
     return closed + (open - closed) / 2;
 }
 
-Diaphragm SizeDiaphragm(double excess, double pd, double area, std::optional<double> diameter) {
+Diaphragm SizeDiaphragm(double excess, double pd, double area, std::optional<double> diameter,
+                        std::optional<OpeningSides> sides) {
     Diaphragm diaphragm;
     diaphragm.zeta = excess / pd;
     diaphragm.f = OrificeOpeningRatio(diaphragm.zeta);
     diaphragm.F0 = diaphragm.f * area;
     if (diameter) {
         diaphragm.d0 = *diameter * std::sqrt(diaphragm.f);
+    }
+    if (sides) {
+        // Both sides scaled alike keep the duct's proportions and give the area f·F.
+        const double scale = std::sqrt(diaphragm.f);
+        diaphragm.a0b0 = OpeningSides{sides->a0 * scale, sides->b0 * scale};
     }
     return diaphragm;
 }

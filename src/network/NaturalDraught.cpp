@@ -120,6 +120,7 @@ BranchBalance BalancePath(const Path& path, const NetworkProject& project,
         // Without draught the whole loss is short; the imbalance stays a finite number.
         balance.imbalance = -1;
     }
+    balance.tolerance = project.tolerance;
     balance.ok = balance.pPar > 0 && excess >= 0 && balance.imbalance <= project.tolerance;
     if (excess > 0 && !balance.ok) {
         balance.diaphragm = FitDiaphragm(first, excess, project.decimalSeparator, network.issues);

@@ -1,6 +1,7 @@
 // Validation first, then flows towards the root, sizes, losses, the critical path from
 // the far ends, the balancing of every junction, or the natural draught of every path.
 #include "NetworkCalculation.h"
+#include "DiaphragmRange.h"
 
 #include "AutoSize.h"
 #include "BranchDiaphragm.h"
@@ -76,6 +77,8 @@ void Losses(const SectionInputs& inputs, double sumKms, double rho, SectionResul
     result.R = flow.R;
     result.Pd = flow.Pd;
     result.L = inputs.length;
+    result.material = inputs.material.Caption;
+    result.roughness = inputs.material.Roughness;
     result.sumKms = sumKms;
     result.Pdop = inputs.pdop;
     result.Rl = flow.R * inputs.length;
@@ -115,6 +118,7 @@ void BalanceJunction(std::size_t junction, std::size_t reference, const SectionT
         balance.pBranch = branch.crit;
         const double excess = ref.crit - branch.crit;
         balance.imbalance = excess == 0 ? 0 : excess / ref.crit;
+        balance.tolerance = project.tolerance;
         balance.ok = balance.imbalance <= project.tolerance;
         if (!balance.ok) {
             balance.diaphragm =
@@ -173,10 +177,17 @@ bool CalculateSubtree(const NetworkProject& project, CalculationCache& cache,
         const SectionInputs& in = *inputs.sections[i];
         const std::optional<std::size_t> downstream = walk.downstream[i];
         double sumKms = in.kms;
+        result.kmsTyped = in.kms;
         try {
-            sumKms += SectionFittingsZeta(in.fittings, StreamOf(result),
-                                          downstream ? std::optional(StreamOf(results[*downstream]))
-                                                     : std::nullopt);
+            SectionFittingsZetas zetas = EvaluateSectionFittings(
+                in.fittings, StreamOf(result),
+                downstream ? std::optional(StreamOf(results[*downstream])) : std::nullopt);
+            sumKms += zetas.sum;
+            for (const std::string& warning : zetas.warnings) {
+                network.issues.push_back(
+                    {result.id, "Участок " + std::to_string(result.id) + ": " + warning});
+            }
+            result.fittings = std::move(zetas.uses);
         } catch (const Exception& error) {
             network.issues.push_back(
                 {result.id, "Участок " + std::to_string(result.id) + ": " + error.what()});
@@ -319,6 +330,7 @@ void CalculateWhole(const NetworkProject& project, CalculationCache& cache,
     for (const std::size_t i : byId) {
         network.sections.push_back(std::move(results[i]));
     }
+    NoteDiaphragmsBelowTheirRange(network, project.decimalSeparator);
     network.computed = true;
 }
 

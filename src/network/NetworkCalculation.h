@@ -6,6 +6,7 @@
 #include "NetworkExpressions.h"
 #include "NetworkIssue.h"
 #include "NetworkProject.h"
+#include "SectionFittings.h"
 
 #include "catalog/CatalogueFile.h"
 
@@ -25,19 +26,23 @@ struct SectionResult {
     int id = 0;
     std::optional<int> next;
     SectionShape shape = SectionShape::Round;
-    std::string size; // the size text, chosen from a catalogue for "auto"
-    double a = 0;     // m: the diameter of a round section, the first side of a rectangle
-    double b = 0;     // m: the second side; 0 for a round section
-    double Q = 0;     // flow, m³/h
-    double L = 0;     // length, m
-    double F = 0;     // free area, m²
-    double De = 0;    // equivalent diameter, m
+    std::string size;     // the size text, chosen from a catalogue for "auto"
+    double a = 0;         // m: the diameter of a round section, the first side of a rectangle
+    double b = 0;         // m: the second side; 0 for a round section
+    std::string material; // the wall's material, as the material boxes name it
+    double roughness = 0; // its absolute roughness Δ, m
+    double Q = 0;         // flow, m³/h
+    double L = 0;         // length, m
+    double F = 0;         // free area, m²
+    double De = 0;        // equivalent diameter, m
     double V = 0;
     double Re = 0;
     double lambda = 0;
-    double R = 0;      // Pa/m
-    double Rl = 0;     // R · L, Pa
-    double sumKms = 0; // ΣKMS
+    double R = 0;        // Pa/m
+    double Rl = 0;       // R · L, Pa
+    double sumKms = 0;   // ΣKMS
+    double kmsTyped = 0; // the part of ΣKMS typed as a number, besides the listed fittings
+    std::vector<FittingUse> fittings; // the listed fittings, as used
     double Pd = 0;
     double Z = 0; // Pd · ΣKMS, Pa
     double Pdop = 0;
@@ -55,6 +60,7 @@ struct BranchBalance {
     double pPar = 0;    // crit of the reference, Pa
     double pBranch = 0; // crit of the branch, Pa
     double imbalance = 0;
+    double tolerance = 0; // the largest imbalance still balanced, fraction
     bool ok = true;
     std::optional<Diaphragm> diaphragm; // on the branch's first section when not ok
     bool operator==(const BranchBalance&) const = default;

@@ -12,6 +12,25 @@ Json Optional(const std::optional<double>& value) {
     return value ? Json(*value) : Json(nullptr);
 }
 
+Json FittingsJson(const SectionResult& section) {
+    Json list = Json::array();
+    for (const FittingUse& use : section.fittings) {
+        Json parameters = Json::object();
+        for (const auto& [name, value] : use.values) {
+            parameters[name] = value;
+        }
+        list.push_back({{"code", use.kind->code},
+                        {"caption", use.kind->caption},
+                        {"parameters", std::move(parameters)},
+                        {"count", use.count},
+                        {"zeta", use.zeta},
+                        {"basis", fittings::BasisKey(use.kind->basis)},
+                        {"zetaSection", use.zetaSection},
+                        {"source", use.kind->source}});
+    }
+    return list;
+}
+
 Json SectionJson(const SectionResult& section) {
     const bool round = section.shape == SectionShape::Round;
     return Json{{"id", section.id},
@@ -20,6 +39,8 @@ Json SectionJson(const SectionResult& section) {
                 {"size", section.size},
                 {"a", section.a},
                 {"b", round ? Json(nullptr) : Json(section.b)},
+                {"material", section.material},
+                {"roughness", section.roughness},
                 {"Q", section.Q},
                 {"L", section.L},
                 {"F", section.F},
@@ -30,6 +51,8 @@ Json SectionJson(const SectionResult& section) {
                 {"R", section.R},
                 {"Rl", section.Rl},
                 {"sumKms", section.sumKms},
+                {"kmsTyped", section.kmsTyped},
+                {"fittings", FittingsJson(section)},
                 {"Pd", section.Pd},
                 {"Z", section.Z},
                 {"Pdop", section.Pdop},
@@ -50,7 +73,9 @@ Json BalanceJson(const BranchBalance& branch) {
                 {"zeta", diaphragm ? Json(diaphragm->zeta) : Json(nullptr)},
                 {"f", diaphragm ? Json(diaphragm->f) : Json(nullptr)},
                 {"F0", diaphragm ? Json(diaphragm->F0) : Json(nullptr)},
-                {"d0", diaphragm ? Optional(diaphragm->d0) : Json(nullptr)}};
+                {"d0", diaphragm ? Optional(diaphragm->d0) : Json(nullptr)},
+                {"a0", diaphragm && diaphragm->a0b0 ? Json(diaphragm->a0b0->a0) : Json(nullptr)},
+                {"b0", diaphragm && diaphragm->a0b0 ? Json(diaphragm->a0b0->b0) : Json(nullptr)}};
 }
 
 } // namespace

@@ -14,9 +14,10 @@ namespace {
 
 // The table's layout: the sheet's result columns by their keys, with the section's own
 // texts among them.
-constexpr std::array<std::string_view, 21> kLayout = {
-    "id", "next", "Q",    "L",  "size", "F",    "V",         "De",   "R", "Rl", "sumKms",
-    "Pd", "Z",    "Pdop", "dP", "crit", "main", "imbalance", "zeta", "f", "d0"};
+constexpr std::array<std::string_view, 27> kLayout = {
+    "id",   "next",      "Q",    "L",      "size", "material", "roughness", "F",  "V",
+    "De",   "R",         "Rl",   "sumKms", "Pd",   "Z",        "Pdop",      "dP", "crit",
+    "main", "imbalance", "zeta", "f",      "F0",   "d0",       "a0",        "b0", "critFitted"};
 
 std::string_view Caption(std::string_view key) {
     if (key == "id") {
@@ -30,6 +31,9 @@ std::string_view Caption(std::string_view key) {
     }
     if (key == "main") {
         return "Осн.";
+    }
+    if (key == "material") {
+        return "Материал";
     }
     return ResultColumnOf(key).caption;
 }
@@ -76,6 +80,8 @@ std::string SectionRow(const SectionRecord& record, const TableOptions& options)
             row.Text(section.size);
         } else if (key == "main") {
             row.Text(section.main ? "*" : "");
+        } else if (key == "material") {
+            row.Text(section.material);
         } else {
             row.Text(ResultText(ResultColumnOf(key), record, separator, options.digits));
         }

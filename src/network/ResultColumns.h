@@ -19,7 +19,8 @@ struct SectionRecord {
 };
 
 struct ResultColumn {
-    std::string_view key;     // as in the JSON results: "V", "crit", "zeta", ...
+    std::string_view key;     // as in the JSON results: "V", "crit", "zeta", ... (JSON gives
+                              // Δ in m, d0 in m and the imbalance as a fraction)
     std::string_view caption; // with the unit: "V, м/с"
     int roundDecimals = 3;
     int rectDecimals = 3;
@@ -31,15 +32,29 @@ struct ResultColumn {
     }
 };
 
+// Shown values keep at least this many significant digits (0.0137, not 0.01), whatever
+// the decimals of their column.
+inline constexpr int kSignificantDigits = 3;
+inline constexpr int kMostDecimals = 12;
+
+// The decimals that `value` is shown with in a column of `decimals`: more where it would
+// keep fewer than kSignificantDigits.
+int ShownDecimals(double value, int decimals);
+
 // Every result column, in the order of the command line's table.
 std::span<const ResultColumn> ResultColumns();
 // The column of `key`; every key a caller names is declared, so a wrong one is a fault.
 const ResultColumn& ResultColumnOf(std::string_view key);
 
-// The value rounded to the column's decimals (or to `digits`) and written with `separator`;
-// empty where the section has none. Throws the display rounding's error for a value too
-// large to round.
+// The value rounded to the column's decimals, with kSignificantDigits at least, and an
+// imbalance with the digits that show its verdict against the tolerance (or every value to
+// `digits`), written with `separator`; empty where the section has none. Throws the display
+// rounding's error for a value too large to round.
 std::string ResultText(const ResultColumn& column, const SectionRecord& record, char separator,
                        std::optional<int> digits = std::nullopt);
+
+// A branch's imbalance against the tolerance, as its verdict was decided: «10.04 % > 10 %»,
+// «9.9996 % ≤ 10 %».
+std::string BalanceVerdictText(const SectionRecord& record, char separator);
 
 } // namespace flowsizer

@@ -4,8 +4,10 @@
 
 #include "fittings/FittingCatalogue.h"
 #include "platform/Errors.h"
+#include "platform/NumberText.h"
 
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -72,18 +74,54 @@ SectionFitting ReadEntry(const nlohmann::ordered_json& entry) {
     return fitting;
 }
 
-fittings::ParameterValues Completed(const SectionFitting& fitting,
-                                    const std::optional<SectionStream>& downstream) {
-    if (!NeedsDownstream(fitting)) {
+std::string Shown(double value) {
+    return FormatGeneral(value, 6, 0, '.');
+}
+
+// The network's values of a tee's flows and diameters, in the units of its parameters.
+fittings::ParameterValues NetworkSide(const SectionFitting& fitting, const SectionStream& section,
+                                      const SectionStream& downstream) {
+    const std::string_view code = fitting.kind->code;
+    if (section.flow > downstream.flow) {
+        throw FittingError(std::string(code) + ": участок несёт " + Shown(section.flow) +
+                           " м³/ч, больше общего расхода " + Shown(downstream.flow) +
+                           " м³/ч следующего участка");
+    }
+    fittings::ParameterValues side = {{"qc", downstream.flow}, {"dc", downstream.diameter * 1000}};
+    if (code.ends_with(".branch")) {
+        side["qb"] = section.flow;
+        side["db"] = section.diameter * 1000;
+    } else if (code.ends_with(".run")) {
+        side["qb"] = downstream.flow - section.flow;
+    }
+    return side;
+}
+
+fittings::ParameterValues Completed(const SectionFitting& fitting, const SectionStream& section,
+                                    const std::optional<SectionStream>& downstream,
+                                    std::vector<std::string>& warnings) {
+    if (!CombinesWithDownstream(*fitting.kind)) {
         return fitting.values;
     }
     if (!downstream) {
-        throw FittingError(std::string(fitting.kind->code) +
-                           ": у участка нет следующего, откуда тройник взял бы qc и dc");
+        if (NeedsDownstream(fitting)) {
+            throw FittingError(std::string(fitting.kind->code) +
+                               ": у участка нет следующего, откуда тройник взял бы qc и dc");
+        }
+        return fitting.values;
     }
     fittings::ParameterValues values = fitting.values;
-    values.try_emplace("qc", downstream->flow);
-    values.try_emplace("dc", downstream->diameter * 1000);
+    for (const auto& [name, value] : NetworkSide(fitting, section, *downstream)) {
+        const auto typed = values.find(name);
+        if (typed == values.end()) {
+            values.emplace(name, value);
+        } else if (std::fabs(typed->second - value) > kTeeTypedTolerance * std::fabs(value)) {
+            warnings.push_back(std::string(fitting.kind->caption) + ": " + name + " = " +
+                               Shown(typed->second) + " введено, по сети " + Shown(value) +
+                               " — взято по сети");
+            typed->second = value;
+        }
+    }
     return values;
 }
 
@@ -109,21 +147,25 @@ std::vector<SectionFitting> ReadSectionFittings(const nlohmann::ordered_json& en
     return fittings;
 }
 
-double SectionFittingsZeta(const std::vector<SectionFitting>& fittings,
-                           const SectionStream& section,
-                           const std::optional<SectionStream>& downstream) {
-    double sum = 0;
+SectionFittingsZetas EvaluateSectionFittings(const std::vector<SectionFitting>& fittings,
+                                             const SectionStream& section,
+                                             const std::optional<SectionStream>& downstream) {
+    SectionFittingsZetas zetas;
     for (std::size_t i = 0; i < fittings.size(); ++i) {
         const SectionFitting& fitting = fittings[i];
         try {
-            sum += fitting.count * fittings::ZetaOnSection(*fitting.kind,
-                                                           Completed(fitting, downstream),
-                                                           {section.flow, section.area});
+            FittingUse use{fitting.kind, Completed(fitting, section, downstream, zetas.warnings),
+                           fitting.count};
+            use.zeta = fittings::Zeta(*fitting.kind, use.values);
+            use.zetaSection =
+                fittings::ZetaOnSection(*fitting.kind, use.values, {section.flow, section.area});
+            zetas.sum += fitting.count * use.zetaSection;
+            zetas.uses.push_back(std::move(use));
         } catch (const Exception& error) {
             FailEntry(i, error.what());
         }
     }
-    return sum;
+    return zetas;
 }
 
 } // namespace flowsizer

@@ -31,11 +31,35 @@ struct SectionStream {
 // which its section may take from downstream).
 std::vector<SectionFitting> ReadSectionFittings(const nlohmann::ordered_json& entries);
 
-// Σ count·ζ on the section's velocity, unrounded. A tee without qc or dc takes the flow and
-// the diameter of the section downstream, where the flows meet. Throws
-// fittings::FittingError naming the entry.
-double SectionFittingsZeta(const std::vector<SectionFitting>& fittings,
-                           const SectionStream& section,
-                           const std::optional<SectionStream>& downstream);
+// One fitting as the calculation used it.
+struct FittingUse {
+    const fittings::FittingKind* kind = nullptr;
+    fittings::ParameterValues values; // as used: a tee's flows and diameters from the network
+    int count = 1;
+    double zeta = 0;        // on the kind's own basis
+    double zetaSection = 0; // on the section's velocity
+    bool operator==(const FittingUse&) const = default;
+};
+
+struct SectionFittingsZetas {
+    double sum = 0; // Σ count·ζ on the section's velocity, unrounded
+    std::vector<FittingUse> uses;
+    // A tee's typed flow or diameter that the network's replaced, one sentence each.
+    std::vector<std::string> warnings;
+};
+
+// A typed flow or diameter of a tee further than this share from the network's is not used.
+inline constexpr double kTeeTypedTolerance = 0.01;
+
+// ζ of every fitting on the section's velocity. A tee follows the network: qc and dc are
+// the flow and diameter of the section downstream, where the flows meet; a branch tee's qb
+// and db are its own section's, a run tee's qb the combined flow less its section's (a
+// rectangle counts as the circle of its area). A typed value within kTeeTypedTolerance of
+// the network's is kept; one further off is replaced, with a warning. Throws
+// fittings::FittingError naming the entry, also for a tee whose section would carry more
+// than the combined flow.
+SectionFittingsZetas EvaluateSectionFittings(const std::vector<SectionFitting>& fittings,
+                                             const SectionStream& section,
+                                             const std::optional<SectionStream>& downstream);
 
 } // namespace flowsizer

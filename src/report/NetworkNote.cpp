@@ -3,17 +3,21 @@
 
 #include "NoteFormulas.h"
 
+#include "fittings/FittingCatalogue.h"
 #include "network/ResultColumns.h"
 #include "platform/DecimalSeparators.h"
 #include "platform/FloatingPoint.h"
 #include "platform/NumberText.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <string_view>
 
 namespace flowsizer {
 namespace {
+
+using fittings::BasisWords;
 
 std::string Number(double value, int decimals) {
     try {
@@ -52,13 +56,82 @@ void AddAir(NoteDocument& note, const NetworkProject& project, const NetworkResu
     note.AddTable(std::move(table));
 }
 
-void AddFormulas(NoteDocument& note) {
+void AddFormulas(NoteDocument& note, const NetworkResult& result) {
     note.AddHeading("2. Расчётные формулы");
     for (const std::string& formula : DuctFormulas()) {
         note.AddFormula(formula);
     }
     for (const std::string& formula : NetworkFormulas()) {
         note.AddFormula(formula);
+    }
+    // Δ of every material the sections use, in the order they first appear.
+    std::string roughness;
+    std::vector<std::string> listed;
+    for (const SectionResult& s : result.sections) {
+        if (std::find(listed.begin(), listed.end(), s.material) == listed.end()) {
+            listed.push_back(s.material);
+            roughness += (roughness.empty() ? "" : "; ") + s.material + " — " +
+                         Shown("roughness", SectionRecord{s}) + " мм";
+        }
+    }
+    if (!roughness.empty()) {
+        note.AddParagraph("Δ — абсолютная шероховатость стенок: " + roughness + ".");
+    }
+}
+
+std::string ParametersText(const FittingUse& use) {
+    std::string text;
+    for (const fittings::ParameterRule& rule : use.kind->parameters) {
+        const auto value = use.values.find(rule.name);
+        if (value == use.values.end()) {
+            continue;
+        }
+        text += (text.empty() ? "" : ", ") + std::string(rule.name) + " = " +
+                FormatGeneral(value->second, 4) + (rule.unit.empty() ? "" : " ") +
+                std::string(rule.unit);
+    }
+    return text;
+}
+
+// Elbows and transitions give their local loss; the friction of their length is in R·l.
+bool LocalPartOnly(const fittings::FittingKind& kind) {
+    return kind.family == "Отводы" || kind.family == "Переходы";
+}
+
+void AddFittings(NoteDocument& note, const NetworkResult& result) {
+    ReportTable table{"Местные сопротивления участков",
+                      {"№", "Вид", "Параметры", "Кол.", "ζ", "Отнесён к", "ζ уч.", "Источник"},
+                      {}};
+    bool tees = false;
+    for (const SectionResult& s : result.sections) {
+        if (s.fittings.empty()) {
+            continue;
+        }
+        for (const FittingUse& use : s.fittings) {
+            tees = tees || use.kind->basis == fittings::Basis::Combined;
+            std::string source(use.kind->source);
+            if (LocalPartOnly(*use.kind)) {
+                source += " (местная часть; трение по длине — в R·l)";
+            }
+            table.rows.push_back({std::to_string(s.id), std::string(use.kind->caption),
+                                  ParametersText(use), std::to_string(use.count),
+                                  Number(use.zeta, 3), std::string(BasisWords(use.kind->basis)),
+                                  Number(use.zetaSection, 3), source});
+        }
+        table.rows.push_back({std::to_string(s.id), "Введено числом в ΣКМС", "", "", "",
+                              "скорость участка", Number(s.kmsTyped, 3), ""});
+        table.rows.push_back({std::to_string(s.id), "Итого ΣКМС", "", "", "", "скорость участка",
+                              Shown("sumKms", SectionRecord{s}), ""});
+    }
+    if (table.rows.empty()) {
+        return;
+    }
+    note.AddTable(std::move(table));
+    if (tees) {
+        note.AddParagraph("Тройники рассчитаны по Crane TP-410 на общей скорости и пересчитаны "
+                          "на скорость участка; их расходы и диаметры взяты по сети. Диаметр "
+                          "прохода принят равным общему диаметру dc: формулы для тройника с "
+                          "суженным проходом здесь нет.");
     }
 }
 
@@ -87,6 +160,27 @@ void AddSections(NoteDocument& note, const NetworkResult& result) {
     note.AddTable(std::move(table));
 }
 
+// What a checker needs besides the table: each wall's material and roughness, the section's
+// note, and every local resistance with its ζ and source.
+void AddSectionDetails(NoteDocument& note, const NetworkProject& project,
+                       const NetworkResult& result) {
+    note.AddHeading("7. Материалы и местные сопротивления участков");
+    std::map<int, std::string> notes;
+    for (const NetworkSection& section : project.sections) {
+        notes[section.id] = section.note;
+    }
+    ReportTable walls{
+        "Материалы и примечания участков",
+        {"№", "Материал", std::string(ResultColumnOf("roughness").caption), "Примечание"},
+        {}};
+    for (const SectionResult& s : result.sections) {
+        walls.rows.push_back(
+            {std::to_string(s.id), s.material, Shown("roughness", SectionRecord{s}), notes[s.id]});
+    }
+    note.AddTable(std::move(walls));
+    AddFittings(note, result);
+}
+
 void AddMainPath(NoteDocument& note, const NetworkResult& result) {
     note.AddHeading("4. Основное направление");
     std::string path;
@@ -98,7 +192,18 @@ void AddMainPath(NoteDocument& note, const NetworkResult& result) {
         "Потери давления в сети по основному направлению: " + Number(result.total, 3) + " Па.");
 }
 
-constexpr std::array<std::string_view, 3> kDiaphragm = {"zeta", "f", "d0"};
+// The diaphragm's opening as a fitter cuts it: a diameter, or sides of the duct's proportions.
+std::string OpeningText(const SectionRecord& record) {
+    const auto& diaphragm = record.branch->diaphragm;
+    if (!diaphragm) {
+        return {};
+    }
+    if (diaphragm->d0) {
+        return "d0 " + Shown("d0", record) + " мм";
+    }
+    return Shown("a0", record) + "×" + Shown("b0", record) + " мм, F0 " + Shown("F0", record) +
+           " м²";
+}
 
 // Each branch's record by its id: its section's results and its balance.
 std::map<int, SectionRecord> BranchRecords(const NetworkResult& result) {
@@ -120,25 +225,27 @@ void AddJunctionBalance(NoteDocument& note, const NetworkProject& project,
         return;
     }
     note.AddParagraph("Ответвление с невязкой больше " + Percent(project.tolerance) +
-                      " % дросселируется диафрагмой на его первом участке.");
+                      " % дросселируется диафрагмой на его первом участке: тонкой шайбой с "
+                      "острыми краями, ζ = ((1 − f) + 0,707·(1 − f)^0,375)² / f² (Идельчик, "
+                      "для Re ≥ 10⁵), f = F0 / F; у прямоугольного воздуховода отверстие "
+                      "a0 × b0 подобно его сечению.");
     ReportTable table{"",
                       {"Узел", "Опорная ветвь", "Ветвь", "ΣΔP опорной, Па", "ΣΔP ветви, Па",
-                       std::string(ResultColumnOf("imbalance").caption), "Увязка"},
+                       std::string(ResultColumnOf("imbalance").caption), "Увязка",
+                       std::string(ResultColumnOf("zeta").caption),
+                       std::string(ResultColumnOf("f").caption), "Отверстие",
+                       std::string(ResultColumnOf("critFitted").caption)},
                       {}};
-    for (const std::string_view key : kDiaphragm) {
-        table.header.emplace_back(ResultColumnOf(key).caption);
-    }
     const std::map<int, SectionRecord> records = BranchRecords(result);
     for (const BranchBalance& b : result.balance) {
         const SectionRecord& record = records.at(b.branch);
-        std::vector<std::string> row{std::to_string(b.junction),    std::to_string(b.reference),
-                                     std::to_string(b.branch),      Number(b.pPar, 3),
-                                     Number(b.pBranch, 3),          Shown("imbalance", record),
-                                     b.ok ? "увязана" : "диафрагма"};
-        for (const std::string_view key : kDiaphragm) {
-            row.push_back(Shown(key, record));
-        }
-        table.rows.push_back(std::move(row));
+        table.rows.push_back({std::to_string(b.junction), std::to_string(b.reference),
+                              std::to_string(b.branch), Number(b.pPar, 3), Number(b.pBranch, 3),
+                              Shown("imbalance", record),
+                              BalanceVerdictText(record, UserDecimalSeparator()) +
+                                  (b.ok ? ": увязана" : ": диафрагма"),
+                              Shown("zeta", record), Shown("f", record), OpeningText(record),
+                              Shown("critFitted", record)});
     }
     note.AddTable(std::move(table));
 }
@@ -153,11 +260,10 @@ void AddPathBalance(NoteDocument& note, const NetworkProject& project,
                       " %; путь, которому тяги не хватает, диафрагмы не получает.");
     ReportTable table{"",
                       {"Путь от участка", "ΔPe·(1 − запас), Па", "ΣΔP пути, Па",
-                       std::string(ResultColumnOf("imbalance").caption), "Увязка"},
+                       std::string(ResultColumnOf("imbalance").caption), "Увязка",
+                       std::string(ResultColumnOf("zeta").caption),
+                       std::string(ResultColumnOf("f").caption), "Отверстие"},
                       {}};
-    for (const std::string_view key : kDiaphragm) {
-        table.header.emplace_back(ResultColumnOf(key).caption);
-    }
     const std::map<int, SectionRecord> records = BranchRecords(result);
     for (const BranchBalance& b : result.balance) {
         const SectionRecord& record = records.at(b.branch);
@@ -168,12 +274,9 @@ void AddPathBalance(NoteDocument& note, const NetworkProject& project,
             verdict = "не хватает " + Number(b.pBranch - b.pPar, 3) + " Па (" +
                       Percent(-b.imbalance) + " %)";
         }
-        std::vector<std::string> row{std::to_string(b.branch), Number(b.pPar, 3),
-                                     Number(b.pBranch, 3), Shown("imbalance", record), verdict};
-        for (const std::string_view key : kDiaphragm) {
-            row.push_back(Shown(key, record));
-        }
-        table.rows.push_back(std::move(row));
+        table.rows.push_back({std::to_string(b.branch), Number(b.pPar, 3), Number(b.pBranch, 3),
+                              Shown("imbalance", record), verdict, Shown("zeta", record),
+                              Shown("f", record), OpeningText(record)});
     }
     note.AddTable(std::move(table));
 }
@@ -276,13 +379,14 @@ NoteDocument NetworkNote(const NetworkProject& project, const NetworkResult& res
         AddIssues(note, result);
         return note;
     }
-    AddFormulas(note);
+    AddFormulas(note, result);
     AddSections(note, result);
     AddMainPath(note, result);
     AddBalance(note, project, result);
     AddGravity(note, project, result);
+    AddSectionDetails(note, project, result);
     if (!result.issues.empty()) {
-        note.AddHeading("7. Замечания");
+        note.AddHeading("8. Замечания");
         AddIssues(note, result);
     }
     return note;

@@ -29,6 +29,19 @@ TEST(SizeDiaphragm, OpeningAreaAndDiameterOfRoundDucts) {
 
     const Diaphragm rect = SizeDiaphragm(10, 1, 0.06, std::nullopt);
     EXPECT_FALSE(rect.d0);
+    EXPECT_FALSE(rect.a0b0);
+}
+
+TEST(SizeDiaphragm, ARectangularOpeningKeepsTheDuctsProportions) {
+    // ζ = ((1 − 0.5) + 0.707·0.5^0.375)² / 0.5² = 4.3695340815808175 opens half the area: in a
+    // 200×100 mm duct of 0.02 m² an opening of 0.01 m², 200·√0.5 by 100·√0.5 mm.
+    const Diaphragm rect =
+        SizeDiaphragm(4.3695340815808175 * 3, 3, 0.02, std::nullopt, OpeningSides{0.2, 0.1});
+    EXPECT_NEAR(rect.f, 0.5, 1e-12);
+    EXPECT_NEAR(rect.F0, 0.01, 1e-13);
+    ASSERT_TRUE(rect.a0b0);
+    EXPECT_NEAR(rect.a0b0->a0, 0.14142135623730954, 1e-12);
+    EXPECT_NEAR(rect.a0b0->b0, 0.07071067811865477, 1e-12);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -55,12 +56,19 @@ TEST(NetworkFittings, ATeeTakesItsCombinedFlowAndSizeFromDownstream) {
         {"branch two grows, the root with it", "1400", kRound, "315", branch, 2.8056570091454196},
         // dc of a rectangle: the circle of the same area, so Vc is the root's velocity.
         {"rectangular root", "1000", kRect, "400x300", branch, 1.4873878716587339},
-        {"qc and dc typed stay as typed",
+        // Typed values within 1 % of the network's stay; further off, the network's are used.
+        {"qc and dc typed far off give way to the network's",
          "1000",
          kRound,
          "315",
          {{"qb", 600}, {"db", 200}, {"qc", 3000}, {"dc", 315}},
-         5.062728270577197},
+         2.1556204858530683},
+        {"a branch tee's qb typed far off gives way to its section's flow",
+         "1000",
+         kRound,
+         "315",
+         {{"qb", 500}, {"db", 200}},
+         2.1556204858530683},
     };
     for (const TeeCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -74,6 +82,36 @@ TEST(NetworkFittings, ATeeTakesItsCombinedFlowAndSizeFromDownstream) {
         EXPECT_DOUBLE_EQ(tee.dP, tee.Rl + tee.Z + tee.Pdop);
         EXPECT_DOUBLE_EQ(SectionById(result, 2).sumKms, 1);
     }
+}
+
+TEST(NetworkFittings, ATeeFollowsTheNetworkAndSaysWhereATypedValueDiffered) {
+    // The run of the supply tee at junction 1 on section 2 (1000 m³/h in 250 mm), the branch
+    // 200 mm. By the network qb = 1600 − 1000 = 600 m³/h: q = 0.375, (db/dc)² = 0.4031 > 0.4,
+    // so Crane's M = 2·(2q − 1) = −0.5 and ζ on the combined velocity −0.5·q² = −0.0703125;
+    // on section 2's velocity ×(Vc/Vs)² = (1600/315² / (1000/250²))² = 1.015683:
+    // −0.07141514538123976. The typed qb = 500 would give −0.07439077643879141.
+    NetworkProject project = TeeProject("1000", kRound, "315", {{"qb", 600}, {"db", 200}});
+    project.sections[1].fittings =
+        Json::array({{{"code", "tee.supply.run"}, {"parameters", {{"qb", 500}, {"db", 200}}}}});
+    NetworkExpressions expressions;
+    const NetworkResult result = CalculateNetwork(project, {}, expressions);
+    ASSERT_TRUE(result.computed) << result.issues.front().text;
+    EXPECT_NEAR(SectionById(result, 2).sumKms, 1 - 0.07141514538123976, 1e-12);
+    ASSERT_EQ(SectionById(result, 2).fittings.size(), 1u);
+    EXPECT_DOUBLE_EQ(SectionById(result, 2).fittings.front().values.at("qb"), 600);
+    // Beside any remark of the balancing, the warning names the section, the fitting and both.
+    EXPECT_NE(std::find(result.issues.begin(), result.issues.end(),
+                        NetworkIssue{2, "Участок 2: Тройник на притоке: проход: qb = 500 введено, "
+                                        "по сети 600 — взято по сети"}),
+              result.issues.end());
+
+    // A root that carries less than the branch: no tee can split it so.
+    project.sections[0].flow = "900";
+    const NetworkResult broken = CalculateNetwork(project, {}, expressions);
+    EXPECT_FALSE(broken.computed);
+    ASSERT_FALSE(broken.issues.empty());
+    EXPECT_NE(broken.issues.front().text.find("больше общего расхода 900 м³/ч"), std::string::npos)
+        << broken.issues.front().text;
 }
 
 TEST(NetworkFittings, CountsMultiplyAndTheSumStaysUnrounded) {

@@ -9,6 +9,7 @@
 #include "report/NetworkNote.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <string>
@@ -91,6 +92,29 @@ TEST(NetworkNotePdfTest, AProjectThatCannotBeCalculatedListsWhyInsteadOfTheTable
     ASSERT_NE(end, std::string::npos);
     EXPECT_EQ(text.substr(text.find_last_of(' ', end) + 1, 2), "2\n");
     EXPECT_EQ(text.find("Плотность воздуха"), std::string::npos);
+}
+
+// A reviewer follows every figure: each wall's material, Δ and note, each fitting with its
+// parameters, count, ζ on its own basis, ζ on the section's velocity and its source.
+TEST(NetworkNotePdfTest, EveryFittingIsListedWithItsZetaBasisAndSource) {
+    NetworkProject project;
+    project.sections.push_back(Section(1, std::nullopt, "", "5", kRound, "315", "0.5"));
+    project.sections.push_back(Section(2, 1, "1000", "10", kRound, "250", "0"));
+    project.sections.push_back(Section(3, 1, "600", "4", kRect, "250x150", "0.3", "0", 2));
+    project.sections[0].note = "шахта";
+    // Two 90° elbows of R/D 1: Idelchik's A1·B1 = 1·0.21 each.
+    project.sections[1].fittings = nlohmann::ordered_json::array(
+        {{{"code", "elbow.round"}, {"parameters", {{"angle", 90}, {"rd", 1}}}, {"count", 2}}});
+    NetworkExpressions expressions;
+    const NetworkResult result = CalculateNetwork(project, {}, expressions);
+    ASSERT_TRUE(result.computed);
+
+    const std::string text = PdfText(NotePdf(NetworkNote(project, result, "Отводы", "")));
+    ExpectInOrder(text, {"Δ — абсолютная шероховатость стенок: Стальной — 0.1 мм; Кирпичный — 4 мм",
+                         "Материалы и примечания участков", "шахта", "Кирпичный",
+                         "Местные сопротивления участков", "Отвод круглый плавный", "0.21",
+                         "скорость участка", "0.21", "Идельчик", "местная часть",
+                         "Введено числом в ΣКМС", "Итого ΣКМС", "0.42"});
 }
 
 } // namespace

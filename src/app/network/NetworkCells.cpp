@@ -40,16 +40,19 @@ std::string DiaphragmText(const SectionRecord& record, char separator) {
     if (record.branch->diaphragm->d0) {
         return text + "; d0 " + shown("d0") + " мм";
     }
-    return text + "; F0 " + shown("F0") + " м²";
+    return text + "; F0 " + shown("F0") + " м²; " + shown("a0") + "×" + shown("b0") + " мм";
 }
 
 std::string DiaphragmTooltip(const SectionRecord& record, char separator) {
     const auto shown = [&](std::string_view key) { return Shown(key, record, separator); };
     std::string text = "Диафрагма: ζ = " + shown("zeta") + ", f = " + shown("f");
     if (record.branch->diaphragm->d0) {
-        return text + ", d0 = " + shown("d0") + " мм";
+        text += ", d0 = " + shown("d0") + " мм";
+    } else {
+        text +=
+            ", F0 = " + shown("F0") + " м², отверстие " + shown("a0") + "×" + shown("b0") + " мм";
     }
-    return text + ", F0 = " + shown("F0") + " м²";
+    return text + "; ΣΔP с диафрагмой " + shown("critFitted") + " Па";
 }
 
 void FillResults(const SectionRecord& record, char separator, NetworkCellRow& cells) {
@@ -59,10 +62,11 @@ void FillResults(const SectionRecord& record, char separator, NetworkCellRow& ce
         }
     }
     if (const BranchBalance* branch = record.branch) {
-        cells[static_cast<std::size_t>(NetworkColumn::Imbalance)].alert = !branch->ok;
+        NetworkCell& imbalance = cells[static_cast<std::size_t>(NetworkColumn::Imbalance)];
+        imbalance.alert = !branch->ok;
+        imbalance.tooltip = "Невязка " + BalanceVerdictText(record, separator);
         if (branch->diaphragm) {
-            cells[static_cast<std::size_t>(NetworkColumn::Imbalance)].tooltip =
-                DiaphragmTooltip(record, separator);
+            imbalance.tooltip += "\n" + DiaphragmTooltip(record, separator);
             cells[static_cast<std::size_t>(NetworkColumn::Diaphragm)].text =
                 DiaphragmText(record, separator);
         } else if (branch->imbalance < 0) {
@@ -77,6 +81,8 @@ void FillResults(const SectionRecord& record, char separator, NetworkCellRow& ce
                 number(-branch->imbalance * 100, 1) + " %)";
         }
     }
+    cells[static_cast<std::size_t>(NetworkColumn::Material)].tooltip =
+        "Шероховатость Δ = " + Shown(ResultColumnOf("roughness"), record, separator) + " мм";
     for (NetworkCell& cell : cells) {
         cell.bold = record.section.main;
     }

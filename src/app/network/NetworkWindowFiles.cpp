@@ -144,14 +144,17 @@ void NetworkWindowLogic::Reset(NetworkProject project, std::optional<std::filesy
     ShowState();
 }
 
+std::string NetworkWindowLogic::DocumentTitle() const {
+    return kTitle + (file_ ? file_->filename().string() : std::string(kUntitled));
+}
+
 std::string NetworkWindowLogic::Title() const {
-    const std::string name = file_ ? file_->filename().string() : kUntitled;
-    return kTitle + name + (Modified() ? "*" : "");
+    return DocumentTitle() + (Modified() ? "*" : "");
 }
 
 void NetworkWindowLogic::ExportCsv(const std::filesystem::path& file) const {
     ReportTable table;
-    table.title = Title();
+    table.title = DocumentTitle();
     for (int c = 0; c < kNetworkColumns; ++c) {
         table.header.emplace_back(NetworkColumnCaption(c));
     }

@@ -177,9 +177,16 @@ void NetworkWindowLogic::ChooseSizes() {
         }
     }
     if (changes.empty()) {
-        const std::string why = result.issues.empty() ? std::string("нет рассчитанных участков")
-                                                      : result.issues.front().text;
-        controls_.ShowMessage("Подобрать размеры", "Размеры не подобраны: " + why);
+        if (!result.issues.empty()) {
+            controls_.ShowMessage("Подобрать размеры",
+                                  "Размеры не подобраны: " + result.issues.front().text);
+        } else if (result.sections.empty()) {
+            controls_.ShowMessage("Подобрать размеры",
+                                  "Размеры не подобраны: нет рассчитанных участков");
+        } else {
+            controls_.ShowMessage("Подобрать размеры",
+                                  "Размеры уже подобраны: подбор не изменил ни одного размера");
+        }
         return;
     }
     Do({"подбор размеров", std::move(changes)});

@@ -106,7 +106,10 @@ public:
     // Every problem of a row, one sentence each.
     const std::vector<std::string>& RowIssues(int row) const;
 
+    // The caption: the document's title, marked «*» while the project has unsaved changes.
     std::string Title() const;
+    // The title exported documents carry: never the unsaved mark.
+    std::string DocumentTitle() const;
     std::string Summary() const { return summary_; }
     std::string Status() const { return status_; }
     bool Modified() const { return !undo_.IsClean(); }

@@ -3,6 +3,7 @@
 
 #include "app/duct/DuctNote.h"
 #include "app/duct/ResultsCsv.h"
+#include "report/NoteOdt.h"
 
 #include <algorithm>
 #include <charconv>
@@ -256,6 +257,9 @@ void HeadlessForm::RunStep(const std::string& step) {
         ExportCsv(ExportTarget(afterPrefix("export:csv="), step));
     } else if (step.starts_with("export:pdf=")) {
         ExportNote(ExportTarget(afterPrefix("export:pdf="), step));
+    } else if (step.starts_with("export:odt=")) {
+        WriteNoteOdt(DuctNote(logic_.GetForm(), TodayText()),
+                     ExportTarget(afterPrefix("export:odt="), step));
     } else if (step.starts_with("type:")) {
         const auto [name, characters] = nameAndValue(afterPrefix("type:"));
         Type(name, characters);

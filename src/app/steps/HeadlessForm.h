@@ -48,8 +48,8 @@ public:
 
     // One step of the command line: NAME=TEXT, NAME:=N, type:NAME=CHARS,
     // GRID[R][C]=TEXT, row:GRID=R, focus:NAME, click:NAME, close, export:csv=FILE,
-    // export:pdf=FILE, answer:BUTTON (Да, Нет or Отмена) for the next question, and the
-    // local-resistances picker's picker:STEP (see HeadlessPicker).
+    // export:pdf=FILE, export:odt=FILE, answer:BUTTON (Да, Нет or Отмена) for the next question,
+    // and the local-resistances picker's picker:STEP (see HeadlessPicker).
     void RunStep(const std::string& step);
 
     // Message boxes and beeps in order, "closed" once the window closed, every control's

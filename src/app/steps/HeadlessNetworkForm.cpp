@@ -3,6 +3,7 @@
 
 #include "platform/Errors.h"
 #include "platform/WholeFile.h"
+#include "report/NoteOdt.h"
 
 #include <charconv>
 #include <optional>
@@ -173,6 +174,8 @@ void HeadlessNetworkForm::RunStep(const std::string& step) {
         closed_ = logic_.CloseQuery();
     } else if (s.verb == "export:csv" && withArgument) {
         logic_.ExportCsv(s.argument);
+    } else if (s.verb == "export:odt" && withArgument) {
+        logic_.ExportNote(s.argument, WriteNoteOdt);
     } else if (s.verb == "export:pdf" && withArgument) {
         if (!noteWriter_) {
             throw StepError("No calculation note can be printed here");

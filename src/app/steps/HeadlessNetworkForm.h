@@ -33,7 +33,8 @@ public:
     // net:row=R, net:add, net:insert=R, net:delete=R[-S], net:move=R:S, net:renumber,
     // net:recent=N (the Nth recent file), net:undo, net:redo, net:copy=R[-S],
     // net:paste[R][COL][=FILE], net:sizes, net:save, net:saveas[=FILE], net:close,
-    // net:export:csv=FILE and net:export:pdf=FILE (the calculation note, through the note writer).
+    // net:export:csv=FILE, net:export:pdf=FILE (the calculation note, through the note writer)
+    // and net:export:odt=FILE (the note as an OpenDocument text).
     // Rows count from 1; COL is a column's name (id, next, flow, length, shape, size, material,
     // kms, pdop, note) or its number from 1. «Местные сопротивления» of row R's ΣKMS opens with
     // net:picker:open=R and takes the picker's other steps after net:picker: (see

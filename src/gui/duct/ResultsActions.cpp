@@ -10,6 +10,7 @@
 #include "app/duct/ResultTables.h"
 #include "app/duct/ResultsCsv.h"
 #include "render/NotePdf.h"
+#include "report/NoteOdt.h"
 #include "report/TableText.h"
 
 #include <QAction>
@@ -80,11 +81,15 @@ void ResultsActions::AddMenu(QWidget& widget, void (ResultsActions::*copy)() con
     pdfAction->setObjectName("NotePdfMi");
     connect(pdfAction, &QAction::triggered, this, &ResultsActions::SaveNotePdf);
 
+    auto* odtAction = new QAction("Расчётная записка в ODT...", &widget);
+    odtAction->setObjectName("NoteOdtMi");
+    connect(odtAction, &QAction::triggered, this, &ResultsActions::SaveNoteOdt);
+
     auto* printAction = new QAction("Печать расчётной записки...", &widget);
     printAction->setObjectName("NotePrintMi");
     connect(printAction, &QAction::triggered, this, &ResultsActions::PrintNotePreview);
 
-    widget.addActions({copyAction, csvAction, pdfAction, printAction});
+    widget.addActions({copyAction, csvAction, pdfAction, odtAction, printAction});
     widget.setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
@@ -116,6 +121,15 @@ void ResultsActions::SaveNotePdf() const {
         return;
     }
     Safely(&window_, [&] { WriteNotePdf(DuctNote(form_, TodayText()), file.toStdString()); });
+}
+
+void ResultsActions::SaveNoteOdt() const {
+    const QString file = QFileDialog::getSaveFileName(
+        &window_, "Сохранить расчётную записку", "Расчётная записка.odt", "OpenDocument (*.odt)");
+    if (file.isEmpty()) {
+        return;
+    }
+    Safely(&window_, [&] { WriteNoteOdt(DuctNote(form_, TodayText()), file.toStdString()); });
 }
 
 void ResultsActions::PrintNotePreview() const {

@@ -31,6 +31,7 @@ public:
     void SaveCsv() const;
     // Asks for a file name and writes the calculation note there as PDF.
     void SaveNotePdf() const;
+    void SaveNoteOdt() const;
     // Shows the note in a print preview, from which it goes to a printer.
     void PrintNotePreview() const;
 

@@ -9,6 +9,7 @@
 #include "app/network/NetworkWindowPlacement.h"
 #include "platform/Errors.h"
 #include "render/NotePdf.h"
+#include "report/NoteOdt.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -135,7 +136,8 @@ void NetworkWindow::BuildMenus() {
     connect(recent_, &QMenu::aboutToShow, this, &NetworkWindow::ShowRecentFiles);
     file->addSeparator();
     add(file, "Экспорт в &CSV…", {}, [this] { ExportCsv(); });
-    add(file, "&Расчётная записка в PDF…", {}, [this] { SaveNotePdf(); });
+    add(file, "&Расчётная записка в PDF…", {}, [this] { SaveNote("pdf", WriteNotePdf); });
+    add(file, "Расчётная записка в &ODT…", {}, [this] { SaveNote("odt", WriteNoteOdt); });
     add(file, "&Печать расчётной записки…", QKeySequence::Print, [this] { PrintNotePreview(); });
     file->addSeparator();
     add(file, "&Закрыть", QKeySequence::Close, [this] { close(); });
@@ -375,13 +377,15 @@ void NetworkWindow::ShowRecentFiles() {
     }
 }
 
-void NetworkWindow::SaveNotePdf() {
+void NetworkWindow::SaveNote(const std::string& extension,
+                             const NetworkWindowLogic::NoteWriter& write) {
     const QString suggested =
-        ToQt((logic_->File() ? logic_->File()->stem().string() : "Расчёт сети") + ".pdf");
+        ToQt((logic_->File() ? logic_->File()->stem().string() : "Расчёт сети") + "." + extension);
+    const QString filter = extension == "odt" ? "OpenDocument (*.odt)" : "PDF (*.pdf)";
     const QString file =
-        QFileDialog::getSaveFileName(this, "Сохранить расчётную записку", suggested, "PDF (*.pdf)");
+        QFileDialog::getSaveFileName(this, "Сохранить расчётную записку", suggested, filter);
     if (!file.isEmpty()) {
-        logic_->ExportNote(file.toStdString(), WriteNotePdf);
+        logic_->ExportNote(file.toStdString(), write);
     }
 }
 

@@ -57,7 +57,8 @@ private:
     void ExportCsv();
     // The File menu's recent files, read afresh: other windows add to them too.
     void ShowRecentFiles();
-    void SaveNotePdf();
+    // «Расчётная записка в PDF…» and «… в ODT…»: the note to a file the user names.
+    void SaveNote(const std::string& extension, const NetworkWindowLogic::NoteWriter& write);
     void PrintNotePreview();
     // «Местные сопротивления» for the row's ΣKMS.
     void OpenFittingsPicker(int row);

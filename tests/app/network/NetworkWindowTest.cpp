@@ -20,6 +20,7 @@ namespace flowsizer {
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 class NetworkWindow : public ::testing::Test {
 protected:
@@ -305,6 +306,11 @@ TEST_F(NetworkWindow, SizesAreChosenForAutoAndForAllAfterTheQuestion) {
     EXPECT_EQ(Notices().back(), "ask: Подобрать заново размеры всех участков? | Да");
     Run({"net:undo"});
     EXPECT_EQ(Cell(1, NetworkColumn::Size), "100");
+    // Chosen again where nothing changes: it says so instead of «нет рассчитанных участков».
+    Run({"net:redo", "net:answer=Да", "net:sizes"});
+    EXPECT_EQ(
+        Notices().back(),
+        "box: Подобрать размеры | Размеры уже подобраны: подбор не изменил ни одного размера");
 }
 
 TEST_F(NetworkWindow, ClosingAChangedProjectAsksToSaveIt) {
@@ -356,6 +362,9 @@ TEST_F(NetworkWindow, CsvHoldsTheTableWithTheUsersSeparator) {
     EXPECT_THAT(text, HasSubstr("№;След.;L, м³/ч;"));
     EXPECT_THAT(text, HasSubstr("\"магистраль; к вентилятору\""));
     EXPECT_THAT(text, HasSubstr(";5,66;"));
+    // The caption's unsaved mark belongs to the window, not to the document.
+    EXPECT_THAT(text, HasSubstr("Расчёт по участкам — Новый проект"));
+    EXPECT_THAT(text, Not(HasSubstr("Новый проект*")));
 }
 
 // The value after "NAME=" in the form's output, empty when no line has it.

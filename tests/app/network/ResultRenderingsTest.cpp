@@ -124,15 +124,21 @@ TEST(ResultRenderings, EveryResultColumnShowsTheSameTextInEveryRendering) {
         const auto branch =
             std::find_if(result.balance.begin(), result.balance.end(),
                          [&](const BranchBalance& b) { return b.branch == section.id; });
+        // JSON's values in the units the columns show: Δ and the openings in mm, % of imbalance.
         nlohmann::json values = json["sections"][row];
+        values["roughness"] = values["roughness"].get<double>() * 1000;
         if (branch != result.balance.end()) {
             const auto& b = json["balance"][branch - result.balance.begin()];
             values["imbalance"] = b["imbalance"].get<double>() * 100;
-            for (const char* key : {"zeta", "f", "F0", "d0"}) {
+            for (const std::string key : {"zeta", "f", "F0", "d0", "a0", "b0"}) {
+                const bool mm = key == "d0" || key == "a0" || key == "b0";
                 values[key] = b[key].is_null()
                                   ? b[key]
-                                  : nlohmann::json(b[key].get<double>() *
-                                                   (key == std::string("d0") ? 1000 : 1));
+                                  : nlohmann::json(b[key].get<double>() * (mm ? 1000 : 1));
+            }
+            if (!b["zeta"].is_null()) {
+                values["critFitted"] = b["pBranch"].get<double>() +
+                                       b["zeta"].get<double>() * values["Pd"].get<double>();
             }
         }
         std::string windowDiaphragm;
@@ -171,11 +177,18 @@ TEST(ResultRenderings, EveryResultColumnShowsTheSameTextInEveryRendering) {
                 EXPECT_EQ(noteBalance.at(id).at(caption), fromJson);
             }
             // The diaphragm's cell joins ζ, f and d0 (a round duct) or F0 (a rectangle).
-            const bool inDiaphragmCell = key == "zeta" || key == "f" || key == "d0" ||
-                                         (key == "F0" && section.shape == SectionShape::Rect);
+            const bool rect = section.shape == SectionShape::Rect;
+            const bool inDiaphragmCell =
+                key == "zeta" || key == "f" || key == "d0" || (rect && key == "F0");
             if (!fromJson.empty() && inDiaphragmCell) {
                 EXPECT_THAT(windowDiaphragm,
                             HasSubstr((key == "zeta" ? std::string("ζ") : key) + " " + fromJson));
+            }
+            if (!fromJson.empty() && key == "a0") {
+                EXPECT_THAT(windowDiaphragm, HasSubstr("; " + fromJson + "×"));
+            }
+            if (!fromJson.empty() && key == "b0") {
+                EXPECT_THAT(windowDiaphragm, HasSubstr("×" + fromJson + " мм"));
             }
         }
     }
