@@ -1,7 +1,6 @@
 // Validation first, then flows towards the root, sizes, losses, the critical path from
 // the far ends, the balancing of every junction, or the natural draught of every path.
 #include "NetworkCalculation.h"
-#include "DiaphragmRange.h"
 
 #include "AutoSize.h"
 #include "BranchDiaphragm.h"
@@ -330,7 +329,6 @@ void CalculateWhole(const NetworkProject& project, CalculationCache& cache,
     for (const std::size_t i : byId) {
         network.sections.push_back(std::move(results[i]));
     }
-    NoteDiaphragmsBelowTheirRange(network, project.decimalSeparator);
     network.computed = true;
 }
 

@@ -1,5 +1,8 @@
 // The results as one JSON document of unrounded numbers.
 #include "NetworkReport.h"
+#include "ResultColumns.h"
+
+#include <algorithm>
 
 #include <nlohmann/json.hpp>
 
@@ -61,7 +64,12 @@ Json SectionJson(const SectionResult& section) {
                 {"main", section.main}};
 }
 
-Json BalanceJson(const BranchBalance& branch) {
+Json BalanceJson(const BranchBalance& branch, const NetworkResult& result) {
+    const auto section =
+        std::lower_bound(result.sections.begin(), result.sections.end(), branch.branch,
+                         [](const SectionResult& s, int id) { return s.id < id; });
+    const bool belowRange = section != result.sections.end() && section->id == branch.branch &&
+                            DiaphragmBelowFormulaRange({*section, &branch});
     const auto& diaphragm = branch.diaphragm;
     return Json{{"junction", branch.junction},
                 {"reference", branch.reference},
@@ -75,7 +83,8 @@ Json BalanceJson(const BranchBalance& branch) {
                 {"F0", diaphragm ? Json(diaphragm->F0) : Json(nullptr)},
                 {"d0", diaphragm ? Optional(diaphragm->d0) : Json(nullptr)},
                 {"a0", diaphragm && diaphragm->a0b0 ? Json(diaphragm->a0b0->a0) : Json(nullptr)},
-                {"b0", diaphragm && diaphragm->a0b0 ? Json(diaphragm->a0b0->b0) : Json(nullptr)}};
+                {"b0", diaphragm && diaphragm->a0b0 ? Json(diaphragm->a0b0->b0) : Json(nullptr)},
+                {"belowFormulaRange", belowRange}};
 }
 
 } // namespace
@@ -87,7 +96,7 @@ std::string NetworkJson(const NetworkResult& result) {
     }
     Json balance = Json::array();
     for (const BranchBalance& branch : result.balance) {
-        balance.push_back(BalanceJson(branch));
+        balance.push_back(BalanceJson(branch, result));
     }
     Json issues = Json::array();
     for (const NetworkIssue& issue : result.issues) {

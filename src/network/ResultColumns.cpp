@@ -160,4 +160,8 @@ std::string BalanceVerdictText(const SectionRecord& record, char separator) {
     return shown + (record.branch->ok ? "≤ " : "> ") + limit + " %";
 }
 
+bool DiaphragmBelowFormulaRange(const SectionRecord& record) {
+    return record.branch && record.branch->diaphragm && record.section.Re < kDiaphragmLeastRe;
+}
+
 } // namespace flowsizer

@@ -53,6 +53,10 @@ const ResultColumn& ResultColumnOf(std::string_view key);
 std::string ResultText(const ResultColumn& column, const SectionRecord& record, char separator,
                        std::optional<int> digits = std::nullopt);
 
+// A diaphragm fitted in a duct whose Re is below kDiaphragmLeastRe, the range of Idelchik's
+// formula: its ζ is approximate there.
+bool DiaphragmBelowFormulaRange(const SectionRecord& record);
+
 // A branch's imbalance against the tolerance, as its verdict was decided: «10.04 % > 10 %»,
 // «9.9996 % ≤ 10 %».
 std::string BalanceVerdictText(const SectionRecord& record, char separator);

@@ -99,9 +99,8 @@ bool LocalPartOnly(const fittings::FittingKind& kind) {
 }
 
 void AddFittings(NoteDocument& note, const NetworkResult& result) {
-    ReportTable table{"Местные сопротивления участков",
-                      {"№", "Вид", "Параметры", "Кол.", "ζ", "Отнесён к", "ζ уч.", "Источник"},
-                      {}};
+    ReportTable table{
+        "", {"№", "Вид", "Параметры", "Кол.", "ζ", "Отнесён к", "ζ уч.", "Источник"}, {}};
     bool tees = false;
     for (const SectionResult& s : result.sections) {
         if (s.fittings.empty()) {
@@ -126,6 +125,7 @@ void AddFittings(NoteDocument& note, const NetworkResult& result) {
     if (table.rows.empty()) {
         return;
     }
+    note.AddParagraph("Местные сопротивления участков:");
     note.AddTable(std::move(table));
     if (tees) {
         note.AddParagraph("Тройники рассчитаны по Crane TP-410 на общей скорости и пересчитаны "
@@ -169,10 +169,9 @@ void AddSectionDetails(NoteDocument& note, const NetworkProject& project,
     for (const NetworkSection& section : project.sections) {
         notes[section.id] = section.note;
     }
+    note.AddParagraph("Материалы и примечания участков:");
     ReportTable walls{
-        "Материалы и примечания участков",
-        {"№", "Материал", std::string(ResultColumnOf("roughness").caption), "Примечание"},
-        {}};
+        "", {"№", "Материал", std::string(ResultColumnOf("roughness").caption), "Примечание"}, {}};
     for (const SectionResult& s : result.sections) {
         walls.rows.push_back(
             {std::to_string(s.id), s.material, Shown("roughness", SectionRecord{s}), notes[s.id]});
@@ -321,6 +320,17 @@ void AddDraughtPaths(NoteDocument& note, const NetworkProject& project,
              Percent(path.reserve), path.ok ? "достаточно" : "недостаточно"});
     }
     note.AddTable(std::move(table));
+    std::string belowRange;
+    for (const BranchBalance& b : result.balance) {
+        if (DiaphragmBelowFormulaRange({*sections.at(b.branch), &b})) {
+            belowRange += (belowRange.empty() ? "" : ", ") + std::to_string(b.branch);
+        }
+    }
+    if (!belowRange.empty()) {
+        note.AddParagraph("Re ниже 10⁵ у ветвей " + belowRange +
+                          ": ζ их диафрагм по формуле приблизителен, расход проверяется при "
+                          "наладке.");
+    }
 }
 
 void AddGravity(NoteDocument& note, const NetworkProject& project, const NetworkResult& result) {
@@ -369,6 +379,9 @@ void AddIssues(NoteDocument& note, const NetworkResult& result) {
 
 NoteDocument NetworkNote(const NetworkProject& project, const NetworkResult& result,
                          const std::string& projectName, std::string date) {
+    // A fault that arithmetic before the note left pending (the main window's recalculation
+    // of an empty field) is none of the note's: its figures were computed and checked already.
+    ClearFloatFaults();
     NoteDocument note;
     note.title = "Расчётная записка";
     note.subtitle = "Аэродинамический расчёт сети «" + projectName + "»";

@@ -59,9 +59,15 @@ def expect(path, text, parts):
 with tempfile.TemporaryDirectory() as folder:
     project = os.path.join(folder, "fittings.fsnet")
     with open(project, "w", encoding="utf-8") as out:
-        out.write('{"format": "flowsizer-network", "version": 1, "sections": ['
-                  '{"id": 1, "length": "5", "size": "315", "note": "шахта <вытяжная> & др."},'
-                  '{"id": 2, "next": 1, "flow": "1000", "length": "10", "size": "250",'
+        out.write('{"format": "flowsizer-network", "version": 1, "decimalSeparator": ".",'
+                  ' "air": {"t": 20, "p": 990}, "balance": {"tolerance": 0.1},'
+                  ' "autosize": {"maxVelocity": 5, "maxR": null, "round": "RoundDuct.txt",'
+                  ' "rect": "Duct.txt"}, "gravity": null, "sections": ['
+                  '{"id": 1, "next": null, "flow": "", "length": "5", "shape": "round",'
+                  ' "size": "315", "material": 0, "kms": "0", "pdop": "0", "fittings": [],'
+                  ' "note": "шахта <вытяжная> & др."},'
+                  '{"id": 2, "next": 1, "flow": "1000", "length": "10", "shape": "round",'
+                  ' "size": "250", "material": 0, "kms": "0", "pdop": "0", "note": "",'
                   ' "fittings": [{"code": "elbow.round", "parameters": {"angle": 90, "rd": 1},'
                   ' "count": 2}]}]}')
     note = os.path.join(folder, "network.odt")
@@ -70,7 +76,7 @@ with tempfile.TemporaryDirectory() as folder:
            ["Расчётная записка", "Аэродинамический расчёт сети «fittings»", "Таблица участков",
             "№", "ΣΔP, Па", "Материалы и примечания участков", "шахта <вытяжная> & др.",
             "Местные сопротивления участков", "Отвод круглый плавный", "0.21",
-            "скорость участка", "0.42", "Идельчик", "Итого ΣКМС"])
+            "скорость участка", "0.21", "Идельчик", "местная часть", "Итого ΣКМС", "0.42"])
 
     window = os.path.join(folder, "window.odt")
     subprocess.run([cli, "form", "--dir", data_dir, "net:open=" + project,

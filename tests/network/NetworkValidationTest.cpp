@@ -134,11 +134,17 @@ const std::vector<BrokenCase>& BrokenCases() {
         {"tee on the root",
          Fittings(0, {{{"code", "tee.supply.run"}, {"parameters", {{"qb", 100}, {"db", 100}}}}}), 1,
          "у участка нет следующего, откуда тройник взял бы qc и dc"},
-        // Known only once the flow downstream is: 2000 m³/h into a root of 1600.
+        // Known only once the flow downstream is: a branch of 1000 m³/h out of a root typed
+        // as 900. (A typed qb the network contradicts is replaced with a remark instead.)
         {"tee branch above the flow downstream",
-         Fittings(1,
-                  {{{"code", "tee.supply.branch"}, {"parameters", {{"qb", 2000}, {"db", 250}}}}}),
-         2, "местное сопротивление 1: Тройник: расход ответвления qb больше общего расхода qc"},
+         [](NetworkProject& p) {
+             p.sections[0].flow = "900";
+             p.sections[1].fittings = {
+                 {{"code", "tee.supply.branch"}, {"parameters", {{"qb", 1000}, {"db", 250}}}}};
+         },
+         2,
+         "местное сопротивление 1: tee.supply.branch: участок несёт 1000 м³/ч, больше общего "
+         "расхода 900 м³/ч следующего участка"},
     };
     return cases;
 }

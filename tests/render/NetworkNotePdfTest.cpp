@@ -110,11 +110,11 @@ TEST(NetworkNotePdfTest, EveryFittingIsListedWithItsZetaBasisAndSource) {
     ASSERT_TRUE(result.computed);
 
     const std::string text = PdfText(NotePdf(NetworkNote(project, result, "Отводы", "")));
+    // Cells wrap onto several lines, centred on their row: the source's first line comes first.
     ExpectInOrder(text, {"Δ — абсолютная шероховатость стенок: Стальной — 0.1 мм; Кирпичный — 4 мм",
                          "Материалы и примечания участков", "шахта", "Кирпичный",
-                         "Местные сопротивления участков", "Отвод круглый плавный", "0.21",
-                         "скорость участка", "0.21", "Идельчик", "местная часть",
-                         "Введено числом в ΣКМС", "Итого ΣКМС", "0.42"});
+                         "Местные сопротивления участков", "Идельчик", "Отвод круглый", "0.21",
+                         "местная часть", "Введено", "Итого", "0.42"});
 }
 
 } // namespace

@@ -52,7 +52,12 @@ std::string DiaphragmTooltip(const SectionRecord& record, char separator) {
         text +=
             ", F0 = " + shown("F0") + " м², отверстие " + shown("a0") + "×" + shown("b0") + " мм";
     }
-    return text + "; ΣΔP с диафрагмой " + shown("critFitted") + " Па";
+    text += "; ΣΔP с диафрагмой " + shown("critFitted") + " Па";
+    if (DiaphragmBelowFormulaRange(record)) {
+        text += "\nRe = " + FormatGeneral(record.section.Re, 3, 0, separator) +
+                " ниже 10⁵, для которых дана формула диафрагмы: её ζ приблизителен";
+    }
+    return text;
 }
 
 void FillResults(const SectionRecord& record, char separator, NetworkCellRow& cells) {

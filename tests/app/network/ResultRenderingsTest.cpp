@@ -151,13 +151,16 @@ TEST(ResultRenderings, EveryResultColumnShowsTheSameTextInEveryRendering) {
             const std::string caption(column.caption);
             const std::string key(column.key);
             SCOPED_TRACE("section " + id + ", " + key);
-            // JSON keeps every value unrounded; rounded to the column's decimals it reads so.
-            const std::string fromJson =
-                values.contains(key) && !values[key].is_null()
-                    ? FormatGeneral(
-                          RoundDecimals(values[key].get<double>(), column.Decimals(section.shape)),
-                          15, 0, '.')
-                    : "";
+            // JSON keeps every value unrounded, the very double the columns round.
+            const SectionRecord record{section,
+                                       branch == result.balance.end() ? nullptr : &*branch};
+            const std::optional<double> value = column.value(record);
+            if (values.contains(key)) {
+                EXPECT_EQ(values[key].is_null() ? std::nullopt
+                                                : std::optional(values[key].get<double>()),
+                          value);
+            }
+            const std::string fromJson = ResultText(column, record, '.');
             if (tsv.at(id).contains(caption)) {
                 EXPECT_EQ(tsv.at(id).at(caption), fromJson);
                 EXPECT_EQ(csv.at(id).at(caption), fromJson);
