@@ -280,6 +280,21 @@ void AddPathBalance(NoteDocument& note, const NetworkProject& project,
     note.AddTable(std::move(table));
 }
 
+// Diaphragms in ducts below the Reynolds numbers of their formula.
+void AddBelowRangeRemark(NoteDocument& note, const NetworkResult& result) {
+    std::string below;
+    for (const auto& [branch, record] : BranchRecords(result)) {
+        if (DiaphragmBelowFormulaRange(record)) {
+            below += (below.empty() ? "" : ", ") + std::to_string(branch);
+        }
+    }
+    if (!below.empty()) {
+        note.AddParagraph("Re ниже 10⁵ у ветвей " + below +
+                          ": ζ их диафрагм по формуле приблизителен, расход проверяется при "
+                          "наладке.");
+    }
+}
+
 void AddBalance(NoteDocument& note, const NetworkProject& project, const NetworkResult& result) {
     if (project.gravity) {
         note.AddHeading("5. Увязка путей с их располагаемым давлением");
@@ -288,6 +303,7 @@ void AddBalance(NoteDocument& note, const NetworkProject& project, const Network
         note.AddHeading("5. Увязка ответвлений");
         AddJunctionBalance(note, project, result);
     }
+    AddBelowRangeRemark(note, result);
 }
 
 // The height of the main path, the one of least reserve.
@@ -320,17 +336,6 @@ void AddDraughtPaths(NoteDocument& note, const NetworkProject& project,
              Percent(path.reserve), path.ok ? "достаточно" : "недостаточно"});
     }
     note.AddTable(std::move(table));
-    std::string belowRange;
-    for (const BranchBalance& b : result.balance) {
-        if (DiaphragmBelowFormulaRange({*sections.at(b.branch), &b})) {
-            belowRange += (belowRange.empty() ? "" : ", ") + std::to_string(b.branch);
-        }
-    }
-    if (!belowRange.empty()) {
-        note.AddParagraph("Re ниже 10⁵ у ветвей " + belowRange +
-                          ": ζ их диафрагм по формуле приблизителен, расход проверяется при "
-                          "наладке.");
-    }
 }
 
 void AddGravity(NoteDocument& note, const NetworkProject& project, const NetworkResult& result) {
