@@ -34,5 +34,6 @@ CommandRun DeclareFittingCommand(CLI::App& command);
 CommandRun DeclareNetworkCommand(CLI::App& command);
 CommandRun DeclareTemplateCommand(CLI::App& command);
 CommandRun DeclareChartCommand(CLI::App& command);
+CommandRun DeclareFansCommand(CLI::App& command);
 
 } // namespace flowsizer

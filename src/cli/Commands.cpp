@@ -13,6 +13,7 @@ constexpr Command kCommands[] = {
     {"template", "Write a network project of a building's exhaust channels",
      DeclareTemplateCommand},
     {"chart", "Draw the friction chart for the given air", DeclareChartCommand},
+    {"fans", "List the user's fans, or add a project's fan to them", DeclareFansCommand},
 };
 
 } // namespace

@@ -1,8 +1,13 @@
 // A network project file calculated and printed as a table or as JSON.
 #include "Command.h"
+#include "FanChartFile.h"
 #include "HeadlessPdf.h"
 #include "OutputOverInput.h"
 
+#include "app/kit/FilePlaces.h"
+#include "network/ActualFlowCalculation.h"
+#include "network/BuiltNetwork.h"
+#include "network/FanList.h"
 #include "network/NetworkCalculation.h"
 #include "network/NetworkFile.h"
 #include "network/NetworkReport.h"
@@ -40,7 +45,70 @@ struct NetworkOptions {
     std::optional<std::filesystem::path> catalogueFolder;
     std::optional<std::filesystem::path> pdf;
     std::optional<std::filesystem::path> odt;
+    std::optional<std::filesystem::path> fanChart;
+    std::optional<std::string> fanName;
+    std::optional<std::filesystem::path> fanList;
+    bool actual = false;
+    std::optional<double> tOut;
+    bool noDiaphragms = false;
 };
+
+// The fan of the project, or the one named from the user's list with the project's reserves.
+void ChooseFan(const NetworkOptions& options, NetworkProject& project) {
+    if (!options.fanName) {
+        return;
+    }
+    const std::filesystem::path path =
+        options.fanList.value_or(UserFanListPath(SystemFilePlaces({}).dataHome));
+    const FanList list = LoadFanList(path);
+    const Fan* fan = FindFan(list, *options.fanName);
+    if (!fan) {
+        throw ENetworkFileError(path.string() + ": нет вентилятора «" + *options.fanName + "»");
+    }
+    ProjectFan chosen = project.fan.value_or(ProjectFan{});
+    chosen.fan = *fan;
+    project.fan = chosen;
+}
+
+// The fan's points and the actual flows, of a network that calculated.
+struct Analysis {
+    std::optional<FanOperation> fan;
+    std::optional<ActualFlowResult> actual;
+
+    NetworkAnalysis View() const { return {fan ? &*fan : nullptr, actual ? &*actual : nullptr}; }
+};
+
+Analysis Analyse(const NetworkOptions& options, const NetworkProject& project,
+                 const NetworkCatalogues& catalogues, NetworkExpressions& expressions,
+                 const NetworkResult& result) {
+    Analysis analysis;
+    if (project.fan) {
+        std::vector<NetworkIssue> issues;
+        const auto built =
+            BuildNetwork(project, result, catalogues, expressions, !options.noDiaphragms, issues);
+        if (built) {
+            analysis.fan = OperateFan(*built, *project.fan, result.total, project.decimalSeparator);
+        }
+    }
+    if (options.actual) {
+        analysis.actual = CalculateActualFlows(project, result, catalogues, expressions,
+                                               {!options.noDiaphragms, options.tOut});
+    }
+    return analysis;
+}
+
+// The fan chart, when asked for: an empty text, or why it was not written. Needs the
+// application object.
+std::string FanChart(const NetworkOptions& options, const Analysis& analysis,
+                     const std::vector<std::filesystem::path>& inputs) {
+    if (!analysis.fan) {
+        return options.file.string() + ": в проекте нет вентилятора («fan») для графика";
+    }
+    if (const auto error = OutputOverInputError(*options.fanChart, inputs)) {
+        return *error;
+    }
+    return WriteFanChart(*analysis.fan, *options.fanChart);
+}
 
 NetworkRequest MakeRequest(const NetworkOptions& options) {
     NetworkRequest request;
@@ -62,6 +130,7 @@ int Run(const NetworkOptions& options) {
     NetworkCatalogues catalogues;
     try {
         project = LoadNetworkProject(request.file);
+        ChooseFan(options, project);
     } catch (const Exception& error) {
         std::cerr << error.Message() << '\n';
         return kFileError;
@@ -84,9 +153,22 @@ int Run(const NetworkOptions& options) {
         }
         return kInvalidProject;
     }
+    const Analysis analysis = Analyse(options, project, catalogues, expressions, result);
+    std::vector<std::filesystem::path> inputs = loader.Files(project);
+    inputs.insert(inputs.begin(), request.file);
+    // One application object for both drawings: Qt allows one per process at a time.
+    const auto application =
+        options.fanChart || options.pdf ? std::make_unique<HeadlessPdf>() : nullptr;
+    if (options.fanChart) {
+        if (const std::string error = FanChart(options, analysis, inputs); !error.empty()) {
+            std::cerr << error << '\n';
+            return analysis.fan ? kFileError : kInvalidProject;
+        }
+        if (!note) {
+            return kComputed;
+        }
+    }
     if (note) {
-        std::vector<std::filesystem::path> inputs = loader.Files(project);
-        inputs.insert(inputs.begin(), request.file);
         for (const auto& output : {options.pdf, options.odt}) {
             if (!output) {
                 continue;
@@ -100,7 +182,6 @@ int Run(const NetworkOptions& options) {
             NetworkNote(project, result, request.file.stem().string(), TodayText());
         try {
             if (options.pdf) {
-                const HeadlessPdf application;
                 WriteNotePdf(document, *options.pdf);
             }
             if (options.odt) {
@@ -113,10 +194,17 @@ int Run(const NetworkOptions& options) {
         return kComputed;
     }
     try {
-        std::cout << (request.json ? NetworkJson(result) : NetworkTable(result, request.table));
+        std::cout << (request.json ? NetworkJson(result, analysis.View())
+                                   : NetworkTable(result, request.table, analysis.View()));
     } catch (const Exception& error) {
         // A value too large for the display rounding of its column.
         std::cerr << request.file.string() << ": " << error.Message() << '\n';
+        return kInvalidProject;
+    }
+    if (analysis.actual && !analysis.actual->solved) {
+        for (const NetworkIssue& issue : analysis.actual->issues) {
+            std::cerr << request.file.string() << ": " << issue.text << '\n';
+        }
         return kInvalidProject;
     }
     return kComputed;
@@ -138,7 +226,25 @@ CommandRun DeclareNetworkCommand(CLI::App& command) {
     command.add_option("--odt", options->odt,
                        "Write the calculation note to this OpenDocument text (.odt) instead of "
                        "the table");
-    command.footer("Example: flowsizer-cli network project.fsnet --format json");
+    command.add_option("--fan-chart", options->fanChart,
+                       "Draw the fan's and the network's curves to this .svg, .png or .pdf "
+                       "file instead of the table");
+    command.add_option("--fan", options->fanName,
+                       "Use this fan of the user's list instead of the project's");
+    command.add_option("--fans", options->fanList,
+                       "The list of fans (the per-user data folder's fans.fsfan)");
+    auto* actual = command.add_flag("--actual", options->actual,
+                                    "Add the actual flows through the project's sizes");
+    command
+        .add_option("--t-out", options->tOut,
+                    "Outside temperature of the actual flows, °C (the project's gravity tOut)")
+        ->needs(actual);
+    command
+        .add_flag("--no-diaphragms", options->noDiaphragms,
+                  "Actual flows without the balancing diaphragms")
+        ->needs(actual);
+    command.footer("Example: flowsizer-cli network project.fsnet --format json\n"
+                   "         flowsizer-cli network project.fsnet --actual --t-out 15");
     return [options] { return Run(*options); };
 }
 

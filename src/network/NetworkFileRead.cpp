@@ -1,6 +1,8 @@
 // Reading a project file: its JSON, then every key with its expected type, by path.
 #include "NetworkFile.h"
 
+#include "FanJson.h"
+
 #include "platform/WholeFile.h"
 
 #include <algorithm>
@@ -233,6 +235,10 @@ void ReadSettings(ObjectReader& root, NetworkProject& project) {
         check.reserve = reader.Number("reserve", check.reserve);
         check.extras = reader.Extras();
         project.gravity = check;
+    }
+
+    if (const Json* fan = root.Find("fan"); fan && !fan->is_null()) {
+        project.fan = ReadProjectFanJson(*fan, "fan");
     }
 }
 

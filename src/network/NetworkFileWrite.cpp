@@ -1,6 +1,8 @@
 // Writing a project file: the known keys in a fixed order, then the kept unknown ones.
 #include "NetworkFile.h"
 
+#include "FanJson.h"
+
 #include "platform/WholeFile.h"
 
 namespace flowsizer {
@@ -66,6 +68,9 @@ std::string NetworkProjectText(const NetworkProject& project) {
             gravity.extras);
     } else {
         root["gravity"] = nullptr;
+    }
+    if (project.fan) {
+        root["fan"] = ProjectFanJson(*project.fan);
     }
     Json sections = Json::array();
     for (const NetworkSection& section : project.sections) {

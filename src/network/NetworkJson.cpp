@@ -87,9 +87,61 @@ Json BalanceJson(const BranchBalance& branch, const NetworkResult& result) {
                 {"belowFormulaRange", belowRange}};
 }
 
+Json PointJson(const CurvePoint& point) {
+    return Json{{"Q", point.flow}, {"P", point.pressure}};
+}
+
+Json FanPointJson(const FanPoint& point) {
+    return Json{{"Q", point.flow},
+                {"P", point.pressure},
+                {"efficiency", Optional(point.efficiency)},
+                {"power", Optional(point.power)},
+                {"inRange", point.inRange}};
+}
+
+Json FanOperationJson(const FanOperation& fan) {
+    return Json{{"name", fan.fanName},
+                {"design", PointJson(fan.design)},
+                {"required", PointJson(fan.required)},
+                {"pressureAtRequired", Optional(fan.pressureAtRequired)},
+                {"messages", fan.messages}};
+}
+
+// The fan's and the actual flows' keys; the actual operating point when there is one.
+void AddAnalysis(Json& document, const NetworkAnalysis& analysis) {
+    std::optional<FanPoint> operating;
+    if (analysis.fan) {
+        document["fan"] = FanOperationJson(*analysis.fan);
+        operating = analysis.fan->operating;
+    }
+    if (analysis.actual) {
+        const ActualFlowResult& actual = *analysis.actual;
+        document["actual"] = {{"solved", actual.solved},
+                              {"diaphragms", actual.diaphragms},
+                              {"tOut", Optional(actual.tOut)},
+                              {"iterations", actual.iterations}};
+        for (std::size_t i = 0; i < actual.sections.size(); ++i) {
+            Json& section = document["sections"][i];
+            section["Qactual"] = actual.sections[i].actual;
+            section["deviation"] = actual.sections[i].deviation;
+        }
+        for (const NetworkIssue& issue : actual.issues) {
+            document["issues"].push_back(
+                {{"section", issue.section ? Json(*issue.section) : Json(nullptr)},
+                 {"text", issue.text}});
+        }
+        if (analysis.fan) {
+            operating = actual.operatingPoint;
+        }
+    }
+    if (analysis.fan) {
+        document["operatingPoint"] = operating ? FanPointJson(*operating) : Json(nullptr);
+    }
+}
+
 } // namespace
 
-std::string NetworkJson(const NetworkResult& result) {
+std::string NetworkJson(const NetworkResult& result, const NetworkAnalysis& analysis) {
     Json sections = Json::array();
     for (const SectionResult& section : result.sections) {
         sections.push_back(SectionJson(section));
@@ -119,13 +171,14 @@ std::string NetworkJson(const NetworkResult& result) {
                    {"ok", result.gravity->ok},
                    {"paths", std::move(paths)}};
     }
-    const Json document = {{"rho", result.rho},
-                           {"total", result.total},
-                           {"mainPath", result.mainPath},
-                           {"sections", std::move(sections)},
-                           {"balance", std::move(balance)},
-                           {"gravity", std::move(gravity)},
-                           {"issues", std::move(issues)}};
+    Json document = {{"rho", result.rho},
+                     {"total", result.total},
+                     {"mainPath", result.mainPath},
+                     {"sections", std::move(sections)},
+                     {"balance", std::move(balance)},
+                     {"gravity", std::move(gravity)},
+                     {"issues", std::move(issues)}};
+    AddAnalysis(document, analysis);
     return document.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 

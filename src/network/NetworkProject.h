@@ -2,6 +2,8 @@
 // gravity check and the sections, each with its texts exactly as typed.
 #pragma once
 
+#include "NetworkFan.h"
+
 #include "catalog/CatalogueKinds.h"
 
 #include <nlohmann/json.hpp>
@@ -63,6 +65,7 @@ struct NetworkProject {
     JsonExtras balanceExtras = JsonExtras::object();
     AutosizeRule autosize;
     std::optional<GravityCheck> gravity;
+    std::optional<ProjectFan> fan;
     std::vector<NetworkSection> sections;
     JsonExtras extras = JsonExtras::object();
 };

@@ -2,7 +2,9 @@
 // rounds, and JSON with every value unrounded.
 #pragma once
 
+#include "ActualFlowCalculation.h"
 #include "NetworkCalculation.h"
+#include "SystemCurve.h"
 
 #include <optional>
 #include <string>
@@ -19,11 +21,21 @@ struct TableOptions {
     char decimalSeparator = '.';
 };
 
+// What was asked beyond the design calculation: the fan's points, the actual flows.
+struct NetworkAnalysis {
+    const FanOperation* fan = nullptr;
+    const ActualFlowResult* actual = nullptr;
+};
+
 // A caption row, one row per section by ascending id, then "#" lines with the density,
-// the main path, the total, the gravity check and the issues.
-std::string NetworkTable(const NetworkResult& result, const TableOptions& options);
+// the main path, the total, the gravity check and the issues. Actual flows add two columns
+// (the flow and its deviation from the design), the fan its points as "#" lines.
+std::string NetworkTable(const NetworkResult& result, const TableOptions& options,
+                         const NetworkAnalysis& analysis = {});
 
 // One JSON document; every number is the shortest text that reads back to the same double.
-std::string NetworkJson(const NetworkResult& result);
+// Actual flows add "Qactual" and "deviation" to every section and "actual" to the result;
+// a fan adds "fan" and "operatingPoint" (the actual one when the flows are).
+std::string NetworkJson(const NetworkResult& result, const NetworkAnalysis& analysis = {});
 
 } // namespace flowsizer

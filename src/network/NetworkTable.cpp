@@ -6,6 +6,7 @@
 #include "platform/NumberText.h"
 
 #include <array>
+#include <functional>
 #include <map>
 #include <string_view>
 
@@ -67,7 +68,13 @@ private:
     std::string cells_;
 };
 
-std::string SectionRow(const SectionRecord& record, const TableOptions& options) {
+std::string Number(double value, int decimals, const TableOptions& options) {
+    const char separator = options.format == TableFormat::Tsv ? options.decimalSeparator : '.';
+    return FormatGeneral(RoundDecimals(value, options.digits.value_or(decimals)), 15, 0, separator);
+}
+
+std::string SectionRow(const SectionRecord& record, const ActualSectionFlow* actual,
+                       const TableOptions& options) {
     const SectionResult& section = record.section;
     const char separator = options.format == TableFormat::Tsv ? options.decimalSeparator : '.';
     Row row(options);
@@ -85,6 +92,10 @@ std::string SectionRow(const SectionRecord& record, const TableOptions& options)
         } else {
             row.Text(ResultText(ResultColumnOf(key), record, separator, options.digits));
         }
+    }
+    if (actual) {
+        row.Text(Number(actual->actual, 3, options));
+        row.Text(Number(actual->deviation, 1, options));
     }
     return row.Cells();
 }
@@ -141,26 +152,90 @@ std::string Comments(const NetworkResult& result, const TableOptions& options) {
     return text;
 }
 
+std::string FanPointText(const FanPoint& point,
+                         const std::function<std::string(double, int)>& number) {
+    std::string text =
+        "L = " + number(point.flow, 1) + " м³/ч, P = " + number(point.pressure, 1) + " Па";
+    if (point.efficiency) {
+        text += ", КПД " + number(*point.efficiency * 100, 1) + " %";
+    }
+    if (point.power) {
+        text += ", N = " + number(*point.power, 3) + " кВт";
+    }
+    return text;
+}
+
+// The fan's points and the actual flows' conditions and warnings.
+std::string AnalysisComments(const NetworkAnalysis& analysis, const TableOptions& options) {
+    const char separator = options.format == TableFormat::Tsv ? options.decimalSeparator : '.';
+    const auto number = [&](double value, int decimals) {
+        return FormatGeneral(RoundDecimals(value, decimals), 15, 0, separator);
+    };
+    std::string text;
+    std::optional<FanPoint> operating;
+    if (analysis.fan) {
+        const FanOperation& fan = *analysis.fan;
+        text += "# Вентилятор «" + fan.fanName +
+                "»: требуемая точка L = " + number(fan.required.flow, 1) +
+                " м³/ч, P = " + number(fan.required.pressure, 1) + " Па\n";
+        operating = fan.operating;
+    }
+    if (analysis.actual) {
+        const ActualFlowResult& actual = *analysis.actual;
+        text += std::string("# Фактические расходы: ") +
+                (actual.diaphragms ? "с диафрагмами" : "без диафрагм");
+        if (actual.tOut) {
+            text += ", tн = " + number(*actual.tOut, 1) + " °C";
+        }
+        text += "\n";
+        if (analysis.fan) {
+            operating = actual.operatingPoint;
+        }
+    }
+    if (operating) {
+        text += "# Рабочая точка: " + FanPointText(*operating, number) + "\n";
+    }
+    if (analysis.fan) {
+        for (const std::string& message : analysis.fan->messages) {
+            text += "# " + message + "\n";
+        }
+    }
+    if (analysis.actual) {
+        for (const NetworkIssue& issue : analysis.actual->issues) {
+            text += "# " + issue.text + "\n";
+        }
+    }
+    return text;
+}
+
 } // namespace
 
-std::string NetworkTable(const NetworkResult& result, const TableOptions& options) {
+std::string NetworkTable(const NetworkResult& result, const TableOptions& options,
+                         const NetworkAnalysis& analysis) {
     // The display rounding reports faults left behind; none of them concerns the table.
     ClearFloatFaults();
     Row captions(options);
     for (const std::string_view key : kLayout) {
         captions.Text(std::string(Caption(key)));
     }
+    const bool actual = analysis.actual && analysis.actual->solved;
+    if (actual) {
+        captions.Text("Lфакт, м³/ч");
+        captions.Text("Откл., %");
+    }
     std::string text = captions.Cells() + "\n";
     std::map<int, const BranchBalance*> branches;
     for (const BranchBalance& branch : result.balance) {
         branches[branch.branch] = &branch;
     }
-    for (const SectionResult& section : result.sections) {
+    for (std::size_t i = 0; i < result.sections.size(); ++i) {
+        const SectionResult& section = result.sections[i];
         const auto found = branches.find(section.id);
         const SectionRecord record{section, found == branches.end() ? nullptr : found->second};
-        text += SectionRow(record, options) + "\n";
+        text +=
+            SectionRow(record, actual ? &analysis.actual->sections[i] : nullptr, options) + "\n";
     }
-    return text + Comments(result, options);
+    return text + Comments(result, options) + AnalysisComments(analysis, options);
 }
 
 } // namespace flowsizer

@@ -1,8 +1,9 @@
-// PNG through QImage, SVG through QSvgGenerator, PDF through QPdfWriter, each saved as
-// every export is.
+// PNG through QImage, SVG through QSvgGenerator, PDF through QPdfWriter, for either chart,
+// each saved as every export is.
 #include "ChartExport.h"
 
 #include "ChartPainter.h"
+#include "FanChartPainter.h"
 
 #include "platform/Version.h"
 #include "report/ExportFile.h"
@@ -15,6 +16,7 @@
 #include <QSvgGenerator>
 
 #include <exception>
+#include <functional>
 #include <string_view>
 
 namespace flowsizer {
@@ -23,16 +25,19 @@ namespace {
 constexpr int kExportFontPixels = 13;
 constexpr int kPngScale = 2;
 
-void Paint(QPaintDevice& device, const FrictionChart& chart, QSize size) {
+// Paints a chart of `size` logical pixels on a device.
+using ChartPaint = std::function<void(QPainter&, const QRectF&)>;
+
+void Paint(QPaintDevice& device, const ChartPaint& paint, QSize size) {
     QPainter painter(&device);
-    PaintFrictionChart(painter, chart, QRectF(QPointF(0, 0), QSizeF(size)), ChartExportFont());
+    paint(painter, QRectF(QPointF(0, 0), QSizeF(size)));
 }
 
-QByteArray Png(const FrictionChart& chart, QSize size) {
+QByteArray Png(const ChartPaint& paint, QSize size) {
     QImage image(size * kPngScale, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(kPngScale);
     image.fill(Qt::white);
-    Paint(image, chart, size);
+    Paint(image, paint, size);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -40,7 +45,7 @@ QByteArray Png(const FrictionChart& chart, QSize size) {
     return bytes;
 }
 
-QByteArray Svg(const FrictionChart& chart, QSize size) {
+QByteArray Svg(const ChartPaint& paint, const std::string& title, QSize size) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -48,13 +53,13 @@ QByteArray Svg(const FrictionChart& chart, QSize size) {
     generator.setOutputDevice(&buffer);
     generator.setSize(size);
     generator.setViewBox(QRect(QPoint(0, 0), size));
-    generator.setTitle(QString::fromStdString(chart.title));
+    generator.setTitle(QString::fromStdString(title));
     generator.setDescription(ApplicationTitle());
-    Paint(generator, chart, size);
+    Paint(generator, paint, size);
     return bytes;
 }
 
-QByteArray Pdf(const FrictionChart& chart, QSize size) {
+QByteArray Pdf(const ChartPaint& paint, const std::string& title, QSize size) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -65,11 +70,35 @@ QByteArray Pdf(const FrictionChart& chart, QSize size) {
         writer.setPageSize(
             QPageSize(QSizeF(size), QPageSize::Point, QString(), QPageSize::ExactMatch));
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-        writer.setTitle(QString::fromStdString(chart.title));
+        writer.setTitle(QString::fromStdString(title));
         writer.setCreator(ApplicationTitle());
-        Paint(writer, chart, size);
+        Paint(writer, paint, size);
     }
     return bytes;
+}
+
+QByteArray Render(const ChartPaint& paint, const std::string& title, ChartFileFormat format,
+                  QSize size) {
+    switch (format) {
+    case ChartFileFormat::Png:
+        return Png(paint, size);
+    case ChartFileFormat::Svg:
+        return Svg(paint, title, size);
+    case ChartFileFormat::Pdf:
+        return Pdf(paint, title, size);
+    }
+    return {};
+}
+
+QString Save(const QByteArray& bytes, const QString& path) {
+    try {
+        WriteExportFile(
+            path.toStdString(),
+            std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    } catch (const std::exception& error) {
+        return QString::fromStdString(error.what());
+    }
+    return {};
 }
 
 } // namespace
@@ -81,28 +110,26 @@ QFont ChartExportFont() {
 }
 
 QByteArray RenderChart(const FrictionChart& chart, ChartFileFormat format, QSize size) {
-    switch (format) {
-    case ChartFileFormat::Png:
-        return Png(chart, size);
-    case ChartFileFormat::Svg:
-        return Svg(chart, size);
-    case ChartFileFormat::Pdf:
-        return Pdf(chart, size);
-    }
-    return {};
+    const ChartPaint paint = [&chart](QPainter& painter, const QRectF& area) {
+        PaintFrictionChart(painter, chart, area, ChartExportFont());
+    };
+    return Render(paint, chart.title, format, size);
 }
 
 QString SaveChart(const FrictionChart& chart, ChartFileFormat format, QSize size,
                   const QString& path) {
-    const QByteArray bytes = RenderChart(chart, format, size);
-    try {
-        WriteExportFile(
-            path.toStdString(),
-            std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    } catch (const std::exception& error) {
-        return QString::fromStdString(error.what());
-    }
-    return {};
+    return Save(RenderChart(chart, format, size), path);
+}
+
+QByteArray RenderChart(const FanChart& chart, ChartFileFormat format, QSize size) {
+    const ChartPaint paint = [&chart](QPainter& painter, const QRectF& area) {
+        PaintFanChart(painter, chart, area, ChartExportFont());
+    };
+    return Render(paint, chart.title, format, size);
+}
+
+QString SaveChart(const FanChart& chart, ChartFileFormat format, QSize size, const QString& path) {
+    return Save(RenderChart(chart, format, size), path);
 }
 
 } // namespace flowsizer

@@ -1,7 +1,8 @@
-// The friction chart as a PNG, SVG or PDF file, drawn by the chart's one painting routine.
+// The friction and fan charts as PNG, SVG or PDF files, each drawn by its one painting routine.
 #pragma once
 
 #include "chart/ChartTypes.h"
+#include "chart/FanChartModel.h"
 
 #include <QByteArray>
 #include <QFont>
@@ -23,5 +24,9 @@ QByteArray RenderChart(const FrictionChart& chart, ChartFileFormat format, QSize
 // is complete. Returns an empty text, or what went wrong and where.
 QString SaveChart(const FrictionChart& chart, ChartFileFormat format, QSize size,
                   const QString& path);
+
+// The same for the fan chart.
+QByteArray RenderChart(const FanChart& chart, ChartFileFormat format, QSize size);
+QString SaveChart(const FanChart& chart, ChartFileFormat format, QSize size, const QString& path);
 
 } // namespace flowsizer
