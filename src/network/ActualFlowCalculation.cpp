@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numeric>
 
 namespace flowsizer {
@@ -21,15 +22,23 @@ std::string Number(double value, char separator) {
     return FormatGeneral(value, 5, 0, separator);
 }
 
-// The gravitational pressure of every path; the project's one height serves all paths.
-std::vector<double> PathPressures(const NetworkProject& project, const BuiltNetwork& network,
-                                  double tOut) {
+// The gravitational pressure of every path at `tOut`: of the path's own height from the
+// sections' rises, as the design's draught check found it, else of the project's one height.
+std::vector<double> PathPressures(const NetworkProject& project, const NetworkResult& design,
+                                  const BuiltNetwork& network, double tOut) {
+    std::map<int, double> heights;
+    if (design.gravity) {
+        for (const DraughtPath& path : design.gravity->paths) {
+            heights[path.leaf] = path.height;
+        }
+    }
+    const double outside = AirDensity(tOut, project.air.p);
     std::vector<double> pressures(network.sections.size());
-    const double pressure = GravitationalPressure(project.gravity->height,
-                                                  AirDensity(tOut, project.air.p), network.rho);
     for (std::size_t i = 0; i < pressures.size(); ++i) {
         if (network.tree.upstream[i].empty()) {
-            pressures[i] = pressure;
+            const auto found = heights.find(network.sections[i].id);
+            const double height = found == heights.end() ? project.gravity->height : found->second;
+            pressures[i] = GravitationalPressure(height, outside, network.rho);
         }
     }
     return pressures;
@@ -94,7 +103,7 @@ ActualFlowResult CalculateActualFlows(const NetworkProject& project, const Netwo
     double scale = 1;
     if (project.gravity) {
         result.tOut = options.tOut.value_or(project.gravity->tOut);
-        drivers.pathPressure = PathPressures(project, *network, *result.tOut);
+        drivers.pathPressure = PathPressures(project, design, *network, *result.tOut);
         scale = GravityScale(drivers.pathPressure, *network, design.total);
     } else if (options.tOut) {
         result.issues.push_back({std::nullopt, "Температура наружного воздуха не учтена: в "

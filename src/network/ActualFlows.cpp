@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace flowsizer {
 namespace {
@@ -21,7 +22,7 @@ public:
     TreeSolver(const BuiltNetwork& network, const FlowDrivers& drivers)
         : network_(network), drivers_(drivers), count_(network.sections.size()), order_(),
           zeta_(count_), loss_(count_), slope_(count_), mismatch_(count_), a_(count_), b_(count_),
-          parallel_(count_), parallelSum_(count_), change_(count_) {
+          parallel_(count_), parallelSum_(count_), toRoot_(count_) {
         const auto& rootFirst = network.tree.rootFirst;
         order_.assign(rootFirst.rbegin(), rootFirst.rend());
         double pressureScale = 0;
@@ -65,7 +66,7 @@ public:
                         ? std::min(drivers_.fan->PressureSlope(flows[network_.tree.root]), 0.0)
                         : 0;
         // The loss from each section's far ends to the root, root first.
-        std::vector<double>& toRoot = change_;
+        std::vector<double>& toRoot = toRoot_;
         double sum = 0;
         for (const std::size_t i : network_.tree.rootFirst) {
             const auto& next = network_.downstream[i];
@@ -118,9 +119,15 @@ public:
         return step;
     }
 
+    // Every flow within the tolerance, or within what the rounding of the pressures along
+    // its path to the root leaves undecided, where that is coarser (a branch of small loss
+    // under a trunk of great loss).
     bool Converged(const std::vector<double>& before, const std::vector<double>& after) const {
+        constexpr double kRounding = 64 * std::numeric_limits<double>::epsilon();
         for (std::size_t i = 0; i < count_; ++i) {
-            const double allowed = kFlowTolerance * std::abs(after[i]) + 1e-12 * flowScale_;
+            const double pressure = std::abs(toRoot_[i]) + std::abs(fanPressure_);
+            const double allowed = kFlowTolerance * std::abs(after[i]) + 1e-12 * flowScale_ +
+                                   kRounding * pressure / b_[i];
             if (!(std::abs(after[i] - before[i]) <= allowed)) {
                 return false;
             }
@@ -147,7 +154,7 @@ private:
     const FlowDrivers& drivers_;
     std::size_t count_;
     std::vector<std::size_t> order_; // far ends first
-    std::vector<double> zeta_, loss_, slope_, mismatch_, a_, b_, parallel_, parallelSum_, change_;
+    std::vector<double> zeta_, loss_, slope_, mismatch_, a_, b_, parallel_, parallelSum_, toRoot_;
     double fanPressure_ = 0;
     double fanSlope_ = 0;
     double pressureScale_ = 1;

@@ -34,7 +34,8 @@ inline constexpr double kFlowTolerance = 1e-9;
 // to the root and back (linear in the sections); the step is halved until the squared
 // mismatch falls. The fittings' ζ follow the flows between the steps. Stops when no
 // flow moves by more than kFlowTolerance of itself (1e-12 of the root's design flow for
-// a flow near zero), or after `maxIterations`.
+// a flow near zero, and no less than the rounding of the pressures along its path
+// decides), or after `maxIterations`.
 ActualFlowSolution SolveActualFlows(const BuiltNetwork& network, const FlowDrivers& drivers,
                                     double initialScale, int maxIterations = 200);
 

@@ -218,6 +218,35 @@ TEST_F(FiveStoreys, TopFloorReversesAtPlusFifteen) {
     }
 }
 
+// The same storeys described by the sections' rises (the shaft's 3 m lengths, 2 m above
+// the top junction, floor 1's channel 3 m up to the first junction), the draught computed
+// by the program at the outside temperature asked for: the script's flows at +15 °C, and
+// the top floor's reversal warned of by its section.
+TEST_F(FiveStoreys, RisesOfTheProjectDriveEachFloor) {
+    for (auto& [id, rise] :
+         std::map<int, std::string>{{1, "2"}, {2, "3"}, {3, "3"}, {4, "3"}, {11, "3"}}) {
+        for (NetworkSection& section : c.project.sections) {
+            if (section.id == id) {
+                section.rise = rise;
+            }
+        }
+    }
+    c.project.gravity = GravityCheck{0, 5, 0.1, JsonExtras::object()};
+    Calculate(c);
+    ActualFlowOptions options;
+    options.diaphragms = false;
+    options.tOut = 15;
+    const ActualFlowResult actual =
+        CalculateActualFlows(c.project, c.design, {}, c.expressions, options);
+    ASSERT_TRUE(actual.solved);
+    const auto flows = ActualById(actual);
+    ExpectRelative(flows.at(11), 25.0306047615, 1e-8, "floor 1");
+    ExpectRelative(flows.at(15), -18.8613224539, 1e-8, "floor 5");
+    ASSERT_FALSE(actual.issues.empty());
+    EXPECT_EQ(actual.issues.back().section, 15);
+    EXPECT_NE(actual.issues.back().text.find("опрокидывание тяги"), std::string::npos);
+}
+
 // The project's one gravity height drives every path; a reversed section is named.
 TEST(ActualFlows, ReversedSectionIsWarnedOfByName) {
     Calculated c;
