@@ -18,6 +18,8 @@ struct Command {
     const char* summary;
     // Declares the options and arguments on `command` and returns what runs with them.
     CommandRun (*declare)(CLI::App& command);
+    // Every word that is not one of its options belongs to its expression, verbatim.
+    bool takesExpression = false;
 };
 
 // Every command, in the order the help lists them.

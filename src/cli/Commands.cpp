@@ -5,8 +5,8 @@ namespace flowsizer {
 namespace {
 
 constexpr Command kCommands[] = {
-    {"eval", "Evaluate an expression as the window's fields do", DeclareEvalCommand},
-    {"compile", "Print the byte script of an expression", DeclareCompileCommand},
+    {"eval", "Evaluate an expression as the window's fields do", DeclareEvalCommand, true},
+    {"compile", "Print the byte script of an expression", DeclareCompileCommand, true},
     {"form", "Drive the main window without a display", DeclareFormCommand},
     {"fitting", "The loss coefficient of a local resistance", DeclareFittingCommand},
     {"network", "Calculate a network project file", DeclareNetworkCommand},

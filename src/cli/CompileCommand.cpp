@@ -14,7 +14,7 @@ namespace {
 
 struct CompileOptions {
     bool optimize = false;
-    std::vector<std::string> words;
+    std::string expression; // its words joined by blanks
 };
 
 // The script as lowercase hex bytes separated by blanks.
@@ -29,10 +29,9 @@ std::string HexBytes(const TByteDynArray& script) {
 }
 
 int Run(const CompileOptions& options) {
-    const std::string expression = JoinWords(options.words);
     try {
         TMathParser parser;
-        parser.StringToScript(expression);
+        parser.StringToScript(options.expression);
         if (options.optimize) {
             parser.OptimizeScript();
         }
@@ -49,9 +48,9 @@ int Run(const CompileOptions& options) {
 CommandRun DeclareCompileCommand(CLI::App& command) {
     auto options = std::make_shared<CompileOptions>();
     command.add_flag("--optimize", options->optimize, "Optimise the script before printing it");
-    command.add_option("expression", options->words, "The expression, its words joined by blanks")
+    command
+        .add_option("expression", options->expression, "The expression, its words joined by blanks")
         ->required();
-    command.positionals_at_end();
     return [options] { return Run(*options); };
 }
 

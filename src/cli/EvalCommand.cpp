@@ -7,15 +7,16 @@
 
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
-#include <vector>
 
 namespace flowsizer {
 namespace {
 
 struct EvalOptions {
     int digits = 15;
-    std::vector<std::string> words;
+    // Its words joined by blanks; "-" or none reads standard input.
+    std::optional<std::string> expression;
 };
 
 std::string Evaluate(TMathParser& parser, const std::string& expression, int digits) {
@@ -45,13 +46,12 @@ int EvaluateLines(std::istream& in, int digits) {
 }
 
 int Run(const EvalOptions& options) {
-    if (options.words.empty() || (options.words.size() == 1 && options.words.front() == "-")) {
+    if (!options.expression || *options.expression == "-") {
         return EvaluateLines(std::cin, options.digits);
     }
-    const std::string expression = JoinWords(options.words);
     try {
         TMathParser parser;
-        std::cout << Evaluate(parser, expression, options.digits) << '\n';
+        std::cout << Evaluate(parser, *options.expression, options.digits) << '\n';
         return 0;
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';
@@ -67,10 +67,9 @@ CommandRun DeclareEvalCommand(CLI::App& command) {
         .add_option("--digits", options->digits,
                     "Significant digits: 15, or 7 as the \"=\" key shows them")
         ->check(CLI::IsMember({7, 15}));
-    command.add_option("expression", options->words,
+    command.add_option("expression", options->expression,
                        "The expression, its words joined by blanks; \"-\" or none reads one "
                        "expression per line from standard input");
-    command.positionals_at_end();
     command.footer("Example: flowsizer-cli eval \"2*sin 0.5 + max[1; 2]\"");
     return [options] { return Run(*options); };
 }
