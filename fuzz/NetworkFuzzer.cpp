@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -107,7 +108,8 @@ template <class Step> void AllowingOwnErrors(std::string_view text, const char* 
 
 // What the table shows of a calculated network: a value that is no number or infinite
 // needs an issue that stops the calculation instead.
-void CheckFinite(std::string_view text, const NetworkResult& result) {
+void CheckFinite(std::string_view text, const NetworkProject& project,
+                 const NetworkResult& result) {
     const auto check = [&](double value, int section, const char* name) {
         if (!std::isfinite(value)) {
             Fail(text, "the calculated network has " + std::string(name) + " = " +
@@ -133,6 +135,21 @@ void CheckFinite(std::string_view text, const NetworkResult& result) {
         check(b.imbalance, b.branch, "the balancing's imbalance");
     }
     check(result.total, 0, "the total");
+    // Every figure the natural-draught check prints: its pressure and reserve, each path's
+    // height, pressure, losses and reserve (−∞ for a path without draught), and the required
+    // reserve as a percentage.
+    if (result.gravity) {
+        check(result.gravity->pressure, 0, "the gravitational pressure");
+        check(project.gravity->reserve * 100, 0, "the required gravity reserve in percent");
+        for (const DraughtPath& path : result.gravity->paths) {
+            check(path.height, path.leaf, "a draught path's height");
+            check(path.available, path.leaf, "a draught path's pressure");
+            check(path.losses, path.leaf, "a draught path's losses");
+            if (path.reserve != -std::numeric_limits<double>::infinity()) {
+                check(path.reserve * 100, path.leaf, "a draught path's reserve in percent");
+            }
+        }
+    }
 }
 
 void Calculate(std::string_view text, const NetworkProject& project) {
@@ -152,7 +169,7 @@ void Calculate(std::string_view text, const NetworkProject& project) {
     if (!result.computed) {
         return;
     }
-    CheckFinite(text, result);
+    CheckFinite(text, project, result);
     AllowingOwnErrors(text, "the table", [&] { NetworkTable(result, {}); });
     TableOptions csv;
     csv.format = TableFormat::Csv;

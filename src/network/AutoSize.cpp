@@ -5,6 +5,8 @@
 #include "hydraulics/DuctGeometry.h"
 #include "hydraulics/DuctLosses.h"
 
+#include <algorithm>
+
 namespace flowsizer {
 namespace {
 
@@ -28,20 +30,15 @@ bool Passes(const CatalogueEntry& entry, SectionShape shape, const AutoSizeReque
 
 } // namespace
 
-SectionSides ChooseCatalogueSize(const std::vector<CatalogueEntry>& catalogue, SectionShape shape,
-                                 const AutoSizeRequest& request) {
+CatalogueChoice ChooseCatalogueSize(const std::vector<CatalogueEntry>& catalogue,
+                                    SectionShape shape, const AutoSizeRequest& request) {
     const double requiredArea = RequiredArea(request.flow, request.maxVelocity);
-    const CatalogueEntry* chosen = &catalogue.back();
-    for (const CatalogueEntry& entry : catalogue) {
-        if (Passes(entry, shape, request, requiredArea)) {
-            chosen = &entry;
-            break;
-        }
-    }
-    if (shape == SectionShape::Round) {
-        return {chosen->a, 0};
-    }
-    return {chosen->a, chosen->b};
+    const auto passing = std::find_if(catalogue.begin(), catalogue.end(), [&](const auto& entry) {
+        return Passes(entry, shape, request, requiredArea);
+    });
+    const bool fits = passing != catalogue.end();
+    const CatalogueEntry& chosen = fits ? *passing : catalogue.back();
+    return {{chosen.a, shape == SectionShape::Round ? 0 : chosen.b}, fits};
 }
 
 } // namespace flowsizer

@@ -20,8 +20,13 @@ struct AutoSizeRequest {
     double density = 0;         // kg/m³
 };
 
+struct CatalogueChoice {
+    SectionSides sides;
+    bool fits = true; // false: no entry passes, and the last one was taken
+};
+
 // The last entry when none passes. `catalogue` must not be empty.
-SectionSides ChooseCatalogueSize(const std::vector<CatalogueEntry>& catalogue, SectionShape shape,
-                                 const AutoSizeRequest& request);
+CatalogueChoice ChooseCatalogueSize(const std::vector<CatalogueEntry>& catalogue,
+                                    SectionShape shape, const AutoSizeRequest& request);
 
 } // namespace flowsizer

@@ -17,6 +17,7 @@ struct ChosenSize {
     double flow = 0; // m³/h it was chosen for
     SectionSides sides;
     std::string text;
+    bool fits = true; // false: no catalogue size keeps within the limits, the last was taken
 };
 
 struct CalculationCache {

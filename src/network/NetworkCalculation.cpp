@@ -18,6 +18,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <numbers>
 #include <utility>
 
@@ -49,10 +50,12 @@ void Geometry(const NetworkProject& project, const NetworkSection& section,
             std::bit_cast<std::uint64_t>(chosen->flow) != std::bit_cast<std::uint64_t>(result.Q)) {
             const AutoSizeRequest request{result.Q, inputs.maxVelocity, project.autosize.maxR,
                                           inputs.material.Roughness, rho};
-            const SectionSides picked = ChooseCatalogueSize(
+            const CatalogueChoice picked = ChooseCatalogueSize(
                 round ? catalogues.round : catalogues.rect, section.shape, request);
-            chosen = ChosenSize{result.Q, picked,
-                                FormatSectionSize(picked, section.shape, project.decimalSeparator)};
+            chosen = ChosenSize{
+                result.Q, picked.sides,
+                FormatSectionSize(picked.sides, section.shape, project.decimalSeparator),
+                picked.fits};
         }
         sides = chosen->sides;
         result.size = chosen->text;
@@ -61,6 +64,92 @@ void Geometry(const NetworkProject& project, const NetworkSection& section,
     result.b = sides.b;
     result.F = round ? RoundArea(sides.a) : RectangularArea(sides.a, sides.b);
     result.De = round ? sides.a : RectangularEquivalentDiameter(sides.a, sides.b);
+}
+
+// A remark on an "auto" section that got the catalogue's last size though it breaks the
+// limits: the calculation goes on, but the user must know the size is too small.
+NetworkIssue OversizedFlowRemark(const NetworkProject& project, const SectionInputs& inputs,
+                                 const SectionResult& result) {
+    const auto text = [&](double value) {
+        return FormatGeneral(value, 4, 0, project.decimalSeparator);
+    };
+    const std::string& catalogue = result.shape == SectionShape::Round
+                                       ? project.autosize.roundCatalogue
+                                       : project.autosize.rectCatalogue;
+    std::string limits = "скорость до " + text(inputs.maxVelocity) + " м/с";
+    if (project.autosize.maxR) {
+        limits += " и R до " + text(*project.autosize.maxR) + " Па/м";
+    }
+    return {result.id, "Участок " + std::to_string(result.id) + ": «auto» — ни один размер " +
+                           catalogue + " не даёт " + limits + "; взят последний, " + result.size +
+                           ": V = " + text(result.V) + " м/с, R = " + text(result.R) + " Па/м"};
+}
+
+// Figures of the natural-draught check that are no numbers (a height of 1e308 overflows the
+// pressure, and with equal temperatures gives NAN) would be printed as INF and NAN: false,
+// with an issue, instead. A path without draught keeps its reserve of −∞.
+bool DraughtFiguresFinite(const NetworkProject& project, NetworkResult& network) {
+    const GravityResult& gravity = *network.gravity;
+    const auto finite = [](const DraughtPath& path) {
+        return std::isfinite(path.height) && std::isfinite(path.available) &&
+               std::isfinite(path.losses) && !std::isnan(path.reserve) &&
+               path.reserve != std::numeric_limits<double>::infinity();
+    };
+    const auto broken = std::find_if_not(gravity.paths.begin(), gravity.paths.end(), finite);
+    if (broken == gravity.paths.end() && std::isfinite(gravity.pressure) &&
+        !std::isnan(gravity.reserve)) {
+        return true;
+    }
+    const std::string path = broken == gravity.paths.end()
+                                 ? ""
+                                 : " (путь от участка " + std::to_string(broken->leaf) + ")";
+    network.issues.push_back(
+        {std::nullopt, "Проверка естественной тяги не вычисляется при высоте " +
+                           FormatGeneral(project.gravity->height, 15, 0, project.decimalSeparator) +
+                           " м" + path + ": давление или запас не конечны — проверьте высоты"});
+    return false;
+}
+
+// Air of no positive density (t at or below −273 °C, p at or below 0) cannot be calculated.
+bool CheckAir(const NetworkProject& project, std::vector<NetworkIssue>& issues) {
+    const double rho = AirDensity(project.air.t, project.air.p);
+    if (std::isfinite(rho) && rho > 0) {
+        return true;
+    }
+    const auto text = [&](double value) {
+        return FormatGeneral(value, 15, 0, project.decimalSeparator);
+    };
+    issues.push_back({std::nullopt, "Воздух: при t = " + text(project.air.t) +
+                                        " °C и p = " + text(project.air.p) +
+                                        " гПа плотность не положительна — нужны t выше −273 °C "
+                                        "и p больше 0"});
+    return false;
+}
+
+// The outside air of the draught check needs a density too, and its required reserve a
+// percentage the outputs can show.
+bool CheckDraughtInputs(const NetworkProject& project, std::vector<NetworkIssue>& issues) {
+    if (!project.gravity) {
+        return true;
+    }
+    const GravityCheck& check = *project.gravity;
+    const auto text = [&](double value) {
+        return FormatGeneral(value, 15, 0, project.decimalSeparator);
+    };
+    bool valid = true;
+    const double outside = AirDensity(check.tOut, project.air.p);
+    if (!std::isfinite(outside) || !(outside > 0)) {
+        issues.push_back(
+            {std::nullopt, "Наружный воздух: при tн = " + text(check.tOut) +
+                               " °C плотность не положительна — нужна tн выше −273 °C"});
+        valid = false;
+    }
+    if (!std::isfinite(check.reserve * 100)) {
+        issues.push_back({std::nullopt, "Проверка естественной тяги: требуемый запас " +
+                                            text(check.reserve) + " не выражается в процентах"});
+        valid = false;
+    }
+    return valid;
 }
 
 SectionStream StreamOf(const SectionResult& result) {
@@ -193,6 +282,9 @@ bool CalculateSubtree(const NetworkProject& project, CalculationCache& cache,
             lossesValid = false;
         }
         Losses(in, sumKms, rho, result);
+        if (!in.sides && !cache.chosen[i]->fits) {
+            network.issues.push_back(OversizedFlowRemark(project, in, result));
+        }
         // Checked here, not only on the total: a branch's NaN never becomes the reference.
         if (!std::isfinite(result.dP)) {
             network.issues.push_back({result.id, "Участок " + std::to_string(result.id) +
@@ -248,6 +340,8 @@ NetworkResult CalculateNetwork(const NetworkProject& project, const NetworkCatal
 
 bool ReadNetwork(const NetworkProject& project, const NetworkCatalogues& catalogues,
                  NetworkExpressions& expressions, CalculationCache& cache, NetworkResult& network) {
+    const bool airValid = CheckAir(project, network.issues);
+    const bool draughtValid = CheckDraughtInputs(project, network.issues);
     const std::size_t count = project.sections.size();
     if (!cache.Fits(project, catalogues)) {
         cache.filled = true;
@@ -284,7 +378,7 @@ bool ReadNetwork(const NetworkProject& project, const NetworkCatalogues& catalog
         network.issues.insert(network.issues.end(), cache.read[i].begin(), cache.read[i].end());
         inputs.complete = inputs.complete && inputs.sections[i];
     }
-    return true;
+    return airValid && draughtValid;
 }
 
 void CalculateWhole(const NetworkProject& project, CalculationCache& cache,
@@ -323,6 +417,9 @@ void CalculateWhole(const NetworkProject& project, CalculationCache& cache,
             inputs.push_back(*section);
         }
         CheckNaturalDraught(project, tree, inputs, results, network);
+        if (!DraughtFiguresFinite(project, network)) {
+            return;
+        }
     }
 
     network.sections.reserve(byId.size());

@@ -20,7 +20,8 @@ struct NetworkInputs {
 struct CalculationCache;
 
 // The tree and every section's inputs into `cache.inputs`, read anew where the cache does
-// not have them, their issues added to `network`; false when the sections form no tree.
+// not have them, their issues added to `network`; false when the sections form no tree or
+// the air, inside or outside, has no density to calculate with.
 bool ReadNetwork(const NetworkProject& project, const NetworkCatalogues& catalogues,
                  NetworkExpressions& expressions, CalculationCache& cache, NetworkResult& network);
 

@@ -173,7 +173,8 @@ TreeCase AllAuto() {
     c.balance = {{1, 3, 2, 0.9994693691807822, false,
                   ExpectedDiaphragm{3346.846672891632, 0.028873725348189744, 0.0021655294011142306,
                                     std::nullopt}}};
-    c.issueSections = {2};
+    // The remark on section 4's oversized flow comes with its losses, before the balancing.
+    c.issueSections = {4, 2};
     return c;
 }
 
@@ -314,6 +315,28 @@ TEST(NetworkWarnings, TinyDiaphragmAndEnoughDraught) {
     EXPECT_TRUE(enough.gravity->ok);
     ExpectClose(enough.gravity->pressure, 2 * 3.7461170048282177, "pressure");
     EXPECT_TRUE(enough.issues.empty());
+}
+
+// "auto" that finds no size within the limits takes the last one and says so, with the
+// velocity it gives: 100000 m³/h in 400 mm is 100000/3600/(π·0.2²) = 221.05 m/s.
+TEST(NetworkWarnings, AutoSizeBeyondTheCatalogueIsRemarked) {
+    const TreeCase all = AllAuto();
+    NetworkExpressions expressions;
+    const NetworkResult result = CalculateNetwork(all.project, all.catalogues, expressions);
+    ASSERT_TRUE(result.computed);
+    ASSERT_FALSE(result.issues.empty());
+    EXPECT_EQ(result.issues[0].section, 4);
+    EXPECT_EQ(result.issues[0].text.substr(0, result.issues[0].text.find(";")),
+              "Участок 4: «auto» — ни один размер RoundDuct.txt не даёт скорость до 5 м/с");
+    EXPECT_NE(result.issues[0].text.find("взят последний, 400: V = 221 м/с"), std::string::npos)
+        << result.issues[0].text;
+
+    TreeCase limitedR = AllAuto();
+    limitedR.project.autosize.maxR = 0.6;
+    const NetworkResult withR = CalculateNetwork(limitedR.project, all.catalogues, expressions);
+    ASSERT_FALSE(withR.issues.empty());
+    EXPECT_NE(withR.issues[0].text.find("скорость до 5 м/с и R до 0.6 Па/м"), std::string::npos)
+        << withR.issues[0].text;
 }
 
 } // namespace
