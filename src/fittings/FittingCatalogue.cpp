@@ -104,6 +104,20 @@ ParameterValues DefaultValues(const FittingKind& kind) {
     return values;
 }
 
+namespace {
+
+// A ζ that is no finite number (an opening of 1e-300) would pass into sums and files as
+// INF; the parameters are refused instead.
+double Finite(const FittingKind& kind, double zeta) {
+    if (!std::isfinite(zeta)) {
+        throw FittingError(std::string(kind.code) +
+                           ": при этих параметрах ζ не вычисляется (не конечное число)");
+    }
+    return zeta;
+}
+
+} // namespace
+
 double Zeta(const FittingKind& kind, const ParameterValues& values) {
     for (const auto& [name, value] : values) {
         const ParameterRule* rule = FindParameter(kind, name);
@@ -118,7 +132,7 @@ double Zeta(const FittingKind& kind, const ParameterValues& values) {
                                std::string(rule.name));
         }
     }
-    return kind.zeta(values);
+    return Finite(kind, kind.zeta(values));
 }
 
 double ZetaOnSection(const FittingKind& kind, const ParameterValues& values,
@@ -133,7 +147,7 @@ double ZetaOnSection(const FittingKind& kind, const ParameterValues& values,
     }
     const double ratio =
         BasisVelocity(kind, values, section.flow) / (section.flow / 3600 / section.area);
-    return zeta * ratio * ratio;
+    return Finite(kind, zeta * ratio * ratio);
 }
 
 std::string_view BasisKey(Basis basis) {

@@ -35,5 +35,14 @@ TEST(TypedAndOrificeZeta, RefusesIncompleteOrMixedAlternatives) {
     EXPECT_THROW(Zeta(KindByCode("custom"), {{"zeta", 1}, {"F", 0.2}}), FittingError);
 }
 
+// An opening so small that ζ ≈ 1.707²/f² overflows the double range is refused, not INF.
+TEST(TypedAndOrificeZeta, RefusesAnOpeningWhoseZetaIsNoFiniteNumber) {
+    const ParameterValues tiny[] = {{{"f", 1e-300}}, {{"d0", 1e-200}, {"d", 200}}};
+    for (const ParameterValues& values : tiny) {
+        EXPECT_THROW(Zeta(KindByCode("diaphragm"), values), FittingError);
+        EXPECT_THROW(ZetaOnSection(KindByCode("diaphragm"), values, {1000, 0.05}), FittingError);
+    }
+}
+
 } // namespace
 } // namespace flowsizer::fittings

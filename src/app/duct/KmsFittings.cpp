@@ -5,18 +5,26 @@
 #include "hydraulics/SizeText.h"
 #include "platform/DecimalSeparators.h"
 
+#include <cmath>
+#include <optional>
+
 namespace flowsizer {
 namespace {
 
 constexpr EditId kKmsField = Ctl::KMSLe;
 
-// A field that holds no number gives nothing to start from, not an error.
-template <typename Read> double ValueOr0(Read&& read) {
+// A field that holds no finite number gives nothing to start from, not an error.
+template <typename Read> std::optional<double> FiniteValue(Read&& read) {
     try {
-        return read();
+        const double value = read();
+        return std::isfinite(value) ? std::optional(value) : std::nullopt;
     } catch (const std::exception&) {
-        return 0;
+        return std::nullopt;
     }
+}
+
+template <typename Read> double ValueOr0(Read&& read) {
+    return FiniteValue(read).value_or(0);
 }
 
 PickerSection WindowSection(Form& form) {
@@ -45,6 +53,11 @@ FittingsPicker KmsFittings::Open(Form& form) {
 }
 
 void KmsFittings::Accept(Form& form, const FittingsPicker& picker) {
+    // The picker opened empty on a text that is no number: an empty list keeps that text
+    // for the user to mend, instead of replacing it with 0.
+    if (picker.Rows().empty() && !FiniteValue([&] { return form.Expression(kKmsField); })) {
+        return;
+    }
     written_ = picker.KmsText(UserDecimalSeparator());
     rows_ = picker.Rows();
     form.WriteText(kKmsField, written_);

@@ -6,6 +6,7 @@
 #include "platform/NumberText.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 namespace flowsizer {
@@ -203,16 +204,45 @@ bool SameTexts(const std::vector<NetworkRow>& a, const std::vector<NetworkRow>& 
                       [](const NetworkRow& l, const NetworkRow& r) { return l.texts == r.texts; });
 }
 
-int RowId(const NetworkRow& row) {
-    return IdOfText(row.texts[ColumnIndex(NetworkColumn::Id)]).value_or(0);
+std::optional<int> RowIdOfText(const std::string& text) {
+    return IdOfText(text);
 }
 
-int LargestRowId(const std::vector<NetworkRow>& rows) {
-    int largest = 0;
+NewRowIds::NewRowIds(const std::vector<NetworkRow>& rows) {
     for (const NetworkRow& row : rows) {
-        largest = std::max(largest, RowId(row));
+        Take(row);
     }
-    return largest;
+}
+
+void NewRowIds::Take(const NetworkRow& row) {
+    if (const auto id = IdOfText(row.texts[ColumnIndex(NetworkColumn::Id)])) {
+        Take(*id);
+    }
+}
+
+void NewRowIds::Take(int id) {
+    largest_ = std::max(largest_, id);
+    if (used_.empty()) {
+        taken_.push_back(id);
+    } else {
+        used_.insert(id);
+    }
+}
+
+int NewRowIds::Next() {
+    if (largest_ < std::numeric_limits<int>::max()) {
+        Take(largest_ + 1);
+        return largest_;
+    }
+    // The numbers are looked up only from here on, so they are kept in order only now.
+    used_.insert(taken_.begin(), taken_.end());
+    taken_.clear();
+    // Fewer rows than ints: a free number always exists below the largest.
+    while (used_.contains(smallestFree_)) {
+        ++smallestFree_;
+    }
+    used_.insert(smallestFree_);
+    return smallestFree_;
 }
 
 } // namespace flowsizer

@@ -63,9 +63,26 @@ RowsProject ProjectOfRows(const NetworkProject& base, const std::vector<NetworkR
 // True when every cell of the two tables has the same text.
 bool SameTexts(const std::vector<NetworkRow>& a, const std::vector<NetworkRow>& b);
 
-// The row's number, 0 when it does not read.
-int RowId(const NetworkRow& row);
-// The largest number of the rows whose number reads, 0 for none.
-int LargestRowId(const std::vector<NetworkRow>& rows);
+// The number a cell's text gives a section or its next: an integer above 0, as the project
+// reads it ("05" is 5); nullopt for any other text.
+std::optional<int> RowIdOfText(const std::string& text);
+
+// Numbers for new rows: one above the largest number taken, and once that is the largest
+// int, the smallest number not taken.
+class NewRowIds {
+public:
+    explicit NewRowIds(const std::vector<NetworkRow>& rows = {});
+    // The row's number, when it reads, is taken.
+    void Take(const NetworkRow& row);
+    int Next();
+
+private:
+    void Take(int id);
+
+    std::vector<int> taken_; // every number taken while the next one was above them all
+    std::set<int> used_;     // every number taken, once the largest int was reached
+    int largest_ = 0;
+    int smallestFree_ = 1;
+};
 
 } // namespace flowsizer

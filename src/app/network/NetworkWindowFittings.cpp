@@ -43,12 +43,20 @@ FittingsPicker NetworkWindowLogic::OpenFittingsPicker(int row) {
     std::vector<PickedFitting> rows;
     try {
         const double current = expressions_.Evaluate(kms, base_.decimalSeparator);
-        if (current != 0) {
+        if (current != 0 && std::isfinite(current)) {
             rows.push_back({&fittings::KindByCode("custom"), {{"zeta", current}}, 1, current});
         }
     } catch (const std::exception&) {
     }
     return FittingsPicker(section, std::move(rows));
+}
+
+bool NetworkWindowLogic::Evaluates(const std::string& text) {
+    try {
+        return std::isfinite(expressions_.Evaluate(text, base_.decimalSeparator));
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 void NetworkWindowLogic::AcceptFittingsPicker(int row, const FittingsPicker& picker) {
@@ -61,7 +69,7 @@ void NetworkWindowLogic::AcceptFittingsPicker(int row, const FittingsPicker& pic
     const std::string& before =
         rows_[static_cast<std::size_t>(row)].texts[static_cast<std::size_t>(column)];
     currentRow_ = row;
-    if (before == written) {
+    if (before == written || (picker.Rows().empty() && !Evaluates(before))) {
         return;
     }
     Do({"местные сопротивления", std::vector<CellChange>{{row, column, before, written}}});

@@ -59,7 +59,7 @@ void NetworkWindowLogic::AddRow() {
 void NetworkWindowLogic::InsertRow(int row) {
     row = std::clamp(row, 0, RowCount());
     std::vector<NetworkRow> inserted;
-    inserted.push_back(NewNetworkRow(LargestRowId(rows_) + 1));
+    inserted.push_back(NewNetworkRow(NewRowIds(rows_).Next()));
     ReplaceRows(row, 0, std::move(inserted), "добавление строки", row);
 }
 
@@ -91,15 +91,20 @@ void NetworkWindowLogic::MoveRow(int from, int to) {
 }
 
 void NetworkWindowLogic::Renumber() {
-    std::unordered_map<std::string, std::string> numbers;
+    // By the numbers the texts stand for, as the calculation reads them: a next «5» is
+    // the section «05».
+    std::unordered_map<int, std::string> numbers;
     for (std::size_t r = 0; r < rows_.size(); ++r) {
-        numbers.emplace(rows_[r].texts[0], std::to_string(r + 1));
+        if (const auto id = RowIdOfText(Text(rows_[r], NetworkColumn::Id))) {
+            numbers.emplace(*id, std::to_string(r + 1));
+        }
     }
     std::vector<NetworkRow> rows = rows_;
     for (std::size_t r = 0; r < rows.size(); ++r) {
         Text(rows[r], NetworkColumn::Id) = std::to_string(r + 1);
         std::string& next = Text(rows[r], NetworkColumn::Next);
-        const auto found = numbers.find(next);
+        const auto id = RowIdOfText(next);
+        const auto found = id ? numbers.find(*id) : numbers.end();
         if (found != numbers.end()) {
             next = found->second;
         }
@@ -115,16 +120,16 @@ void NetworkWindowLogic::Paste(int row, int column, std::string_view tsv) {
     row = std::min(row, RowCount());
     const std::size_t overwritten = std::min(pasted.size(), rows_.size() - row);
     std::vector<NetworkRow> rows(rows_.begin() + row, rows_.begin() + row + overwritten);
-    // A new row is numbered after the largest number so far, pasted ones included.
-    int largest = 0;
+    // A new row is numbered after the numbers so far, pasted ones included.
+    NewRowIds ids;
     for (std::size_t r = 0; r < rows_.size(); ++r) {
         if (r < static_cast<std::size_t>(row) || r >= row + overwritten) {
-            largest = std::max(largest, RowId(rows_[r]));
+            ids.Take(rows_[r]);
         }
     }
     for (std::size_t target = 0; target < pasted.size(); ++target) {
         if (target >= rows.size()) {
-            rows.push_back(NewNetworkRow(largest + 1));
+            rows.push_back(NewNetworkRow(ids.Next()));
         }
         const std::size_t i = target;
         for (std::size_t j = 0; j < pasted[i].size(); ++j) {
@@ -138,7 +143,7 @@ void NetworkWindowLogic::Paste(int row, int column, std::string_view tsv) {
                                 : pasted[i][j];
             rows[target].texts[static_cast<std::size_t>(c)] = CanonicalCellText(c, cell);
         }
-        largest = std::max(largest, RowId(rows[target]));
+        ids.Take(rows[target]);
     }
     ReplaceRows(row, overwritten, std::move(rows), "вставка строк", row);
 }

@@ -144,6 +144,8 @@ private:
                         std::vector<std::size_t>& branches) const;
     void ShowState();
     void UpdateStatus();
+    // True when `text` is an expression of a finite value in the project's notation.
+    bool Evaluates(const std::string& text);
 
     NetworkControls& controls_;
     NetworkCatalogueLoader catalogues_;

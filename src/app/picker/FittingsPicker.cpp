@@ -33,7 +33,13 @@ void FillTeeFromSection(fittings::ParameterValues& values, const PickerSection& 
 } // namespace
 
 double RoundedZeta(double zeta) {
-    return std::round(zeta * 1000) / 1000;
+    constexpr double kSmallestThreeDecimals = 0.0005; // rounds to 0.001
+    if (zeta == 0 || std::abs(zeta) >= kSmallestThreeDecimals) {
+        return std::round(zeta * 1000) / 1000;
+    }
+    // Three decimals would write 0: three significant digits keep the term.
+    const double scale = std::pow(10.0, 2 - std::floor(std::log10(std::abs(zeta))));
+    return std::round(zeta * scale) / scale;
 }
 
 FittingsPicker::FittingsPicker(PickerSection section, std::vector<PickedFitting> rows)

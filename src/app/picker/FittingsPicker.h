@@ -54,8 +54,8 @@ public:
 
     // Σ count·ζ with each ζ rounded as the ΣKMS text writes it.
     double Sum() const;
-    // The terms "count*ζ" ("ζ" for a count of 1) joined by their signs, each ζ rounded to
-    // 3 decimals with the given separator; "0" for an empty list.
+    // The terms "count*ζ" ("ζ" for a count of 1) joined by their signs, each ζ rounded as
+    // RoundedZeta does, with the given separator; "0" for an empty list.
     std::string KmsText(char separator) const;
 
     // "angle=90 rd=1", numbers with the given separator.
@@ -68,7 +68,8 @@ private:
     fittings::ParameterValues values_;
 };
 
-// ζ rounded to the 3 decimals the ΣKMS text carries.
+// ζ rounded to the 3 decimals the ΣKMS text carries; below 0.0005, which that would write
+// as 0, to 3 significant digits.
 double RoundedZeta(double zeta);
 
 } // namespace flowsizer

@@ -290,6 +290,43 @@ TEST(NetworkSummary, APathOfMoreThanSixSectionsShowsItsEndsAndCount) {
         }
         EXPECT_EQ(ShortMainPath(path), c.shown) << c.sections;
     }
+// Nexts follow the number their text stands for, as the calculation reads it: a next «5»
+// is the section «05», and a next that reads as no row's number stays as typed.
+TEST_F(NetworkWindow, RenumberingFollowsTheNumbersNotTheirSpelling) {
+    Run({"net:add", "net:[1][id]=05", "net:[1][length]=10", "net:[1][size]=400"});
+    Run({"net:add", "net:[2][id]=9", "net:[2][next]=5", "net:[2][flow]=1000", "net:[2][length]=5",
+         "net:[2][size]=250"});
+    Run({"net:add", "net:[3][id]=7", "net:[3][next]=009", "net:[3][flow]=500", "net:[3][length]=5",
+         "net:[3][size]=200"});
+    const std::string before = Summary();
+    EXPECT_THAT(before, HasSubstr("Основное направление: 7 → 9 → 5;"));
+    Run({"net:renumber"});
+    EXPECT_EQ(Cell(2, NetworkColumn::Next), "1");
+    EXPECT_EQ(Cell(3, NetworkColumn::Next), "2");
+    EXPECT_THAT(Summary(), HasSubstr("Основное направление: 3 → 2 → 1;"));
+}
+
+// Past the largest int a new row takes the smallest free number instead of overflowing.
+TEST_F(NetworkWindow, NewRowsAfterTheLargestNumberTakeFreeOnes) {
+    Run({"net:add", "net:add", "net:[1][id]=2147483647"});
+    Run({"net:add"});
+    EXPECT_EQ(Cell(3, NetworkColumn::Id), "1");
+    Run({"net:insert=1"});
+    EXPECT_EQ(Cell(1, NetworkColumn::Id), "3");
+    const auto tsv = folder_.Write("rows.tsv", "a\nb\n");
+    Run({"net:paste[4][note]=" + tsv.string()});
+    EXPECT_EQ(Cell(5, NetworkColumn::Id), "4");
+    EXPECT_EQ(Cell(5, NetworkColumn::Note), "b");
+}
+
+// OK on an empty picker opened over a ΣKMS that is no number keeps that text.
+TEST_F(NetworkWindow, ThePickerKeepsAKmsTextThatIsNoNumber) {
+    TypeThreeBranches();
+    Run({"net:[4][kms]=1+", "net:picker:open=4", "net:picker:ok"});
+    EXPECT_EQ(Cell(4, NetworkColumn::Kms), "1+");
+    Run({"net:picker:open=4", "net:picker:kind=grille", "net:picker:zeta=0.0004", "net:picker:add",
+         "net:picker:ok"});
+    EXPECT_EQ(Cell(4, NetworkColumn::Kms), "0.0004");
 }
 
 TEST_F(NetworkWindow, SizesAreChosenForAutoAndForAllAfterTheQuestion) {

@@ -116,18 +116,41 @@ TEST_F(FittingsPickerTest, ReopensWithItsListWhileTheFieldHoldsItsText) {
     EXPECT_EQ(Text("KMSLe"), "0.42+1");
 }
 
+// A field at 0 or holding no finite number starts the picker empty; OK on the empty list
+// writes 0 over a 0, but keeps a text that is no number for the user to mend.
 TEST_F(FittingsPickerTest, AFieldAtZeroOrNoNumberStartsEmpty) {
     StartOnSection();
-    for (const char* kms : {"0", "2*"}) {
-        Run({std::string("KMSLe=") + kms, "picker:open"});
+    struct Case {
+        const char* kms;
+        const char* afterOk;
+    };
+    for (const Case c : {Case{"0", "0"}, Case{"2*", "2*"}, Case{"1/0", "1/0"}}) {
+        Run({std::string("KMSLe=") + c.kms, "picker:open"});
         const auto lines = PickerLines();
         EXPECT_EQ(
             std::ranges::count_if(lines, [](const auto& l) { return l.starts_with("picker.row"); }),
             0)
-            << kms;
+            << c.kms;
         Run({"picker:ok"});
-        EXPECT_EQ(Text("KMSLe"), "0");
+        EXPECT_EQ(Text("KMSLe"), c.afterOk);
     }
+    // A list made on such a text replaces it.
+    Run({"picker:open", "picker:kind=grille", "picker:zeta=1.8", "picker:add", "picker:ok"});
+    EXPECT_EQ(Text("KMSLe"), "1.8");
+}
+
+// An opening of 1e-300 has a ζ of about 1.707²/1e-600: no finite number, so it is not added
+// and ΣKMS never gets an INF.
+TEST_F(FittingsPickerTest, AZetaThatIsNoFiniteNumberIsNotAdded) {
+    StartOnSection();
+    Run({"picker:open", "picker:kind=diaphragm", "picker:f=1e-300", "picker:add"});
+    const auto lines = PickerLines();
+    EXPECT_NE(std::ranges::find(lines, "picker.error=diaphragm: при этих параметрах ζ не "
+                                       "вычисляется (не конечное число)"),
+              lines.end());
+    EXPECT_EQ(std::ranges::find(lines, "picker.sum=0"), lines.end() - 1);
+    Run({"picker:ok"});
+    EXPECT_EQ(Text("KMSLe"), "0");
 }
 
 TEST_F(FittingsPickerTest, ShowsWhyAKindCannotBeAdded) {
@@ -157,8 +180,9 @@ TEST_F(FittingsPickerTest, ShowsWhyAKindCannotBeAdded) {
     EXPECT_THROW(Run({"picker:add"}), StepError);
 }
 
-// The terms as written: ζ rounded to 3 decimals, "count*" only above 1, a negative term
-// joined by its own sign, and "0" for no terms.
+// The terms as written: ζ rounded to 3 decimals (to 3 significant digits below 0.0005,
+// which 3 decimals would write as 0), "count*" only above 1, a negative term joined by its
+// own sign, and "0" for no terms.
 TEST(FittingsPickerText, JoinsRoundedTerms) {
     const auto* other = &fittings::KindByCode("custom");
     const auto row = [&](double zeta, int count) { return PickedFitting{other, {}, count, zeta}; };
@@ -171,7 +195,9 @@ TEST(FittingsPickerText, JoinsRoundedTerms) {
         {{}, "0", 0},
         {{row(0.21, 2), row(1.6266, 1), row(1.8, 1)}, "2*0,21+1,627+1,8", 3.847},
         {{row(-0.1179648, 2), row(0.21, 1)}, "-2*0,118+0,21", -0.026},
-        {{row(0.0004, 3)}, "3*0", 0},
+        {{row(0.0004, 3)}, "3*0,0004", 0.0012},
+        {{row(0.000123456, 1), row(-0.00049951, 2)}, "0,000123-2*0,0005", -0.000877},
+        {{row(0.0005, 1)}, "0,001", 0.001},
     };
     for (const Case& c : cases) {
         const FittingsPicker picker({500, 200}, c.rows);
