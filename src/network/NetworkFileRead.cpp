@@ -79,6 +79,80 @@ void CheckNesting(std::string_view text) {
     }
 }
 
+// Rejects a NUL byte anywhere: the JSON parser takes one for the end of the text and would
+// ignore whatever follows it.
+void CheckNoNul(std::string_view text) {
+    if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos) {
+        Fail(Position(text, nul), "нулевой байт в тексте файла");
+    }
+}
+
+// Follows the parser through the text to name the place of a key that an object repeats;
+// the parser itself would keep the last value silently.
+class RepeatedKeyGuard {
+public:
+    bool operator()(int, nlohmann::json::parse_event_t event, Json& parsed) {
+        using Event = nlohmann::json::parse_event_t;
+        switch (event) {
+        case Event::object_start:
+        case Event::array_start:
+            frames_.push_back({event == Event::object_start, {}, {}, 0});
+            break;
+        case Event::key:
+            Key(parsed.get<std::string>());
+            break;
+        case Event::object_end:
+        case Event::array_end:
+            frames_.pop_back();
+            ElementDone();
+            break;
+        case Event::value:
+            ElementDone();
+            break;
+        }
+        return true;
+    }
+
+private:
+    struct Frame {
+        bool object = false;
+        std::vector<std::string> keys; // an object of a project has a dozen at most
+        std::string key;
+        std::size_t index = 0;
+    };
+
+    void Key(const std::string& key) {
+        Frame& frame = frames_.back();
+        if (std::find(frame.keys.begin(), frame.keys.end(), key) != frame.keys.end()) {
+            Fail(Path(), "ключ «" + key + "» повторяется");
+        }
+        frame.keys.push_back(key);
+        frame.key = key;
+    }
+
+    void ElementDone() {
+        if (!frames_.empty() && !frames_.back().object) {
+            ++frames_.back().index;
+        }
+    }
+
+    // The place of the object being read, as the readers below name it: sections[0].fittings.
+    std::string Path() const {
+        std::string path;
+        for (std::size_t i = 0; i + 1 < frames_.size(); ++i) {
+            const Frame& frame = frames_[i];
+            if (frame.object) {
+                path += (path.empty() ? "" : ".") + frame.key;
+            } else {
+                path += "[" + std::to_string(frame.index) + "]";
+            }
+        }
+        return path;
+    }
+
+    std::vector<Frame> frames_;
+};
+
 // The keys of one JSON object read one by one; those never read are its extras. A key's
 // place in the file is spelled out only for a message.
 class ObjectReader {
@@ -293,9 +367,10 @@ void ReadSections(ObjectReader& root, NetworkProject& project) {
 
 NetworkProject ParseNetworkProject(std::string_view text) {
     CheckNesting(text);
+    CheckNoNul(text);
     Json json;
     try {
-        json = Json::parse(text);
+        json = Json::parse(text, RepeatedKeyGuard());
     } catch (const Json::parse_error& error) {
         Fail(Position(text, error.byte == 0 ? 0 : error.byte - 1),
              "это не JSON (" + std::string(error.what()) + ")");

@@ -133,6 +133,11 @@ TEST(NetworkFile, MalformedFilesNameThePlace) {
          R"({"format": "flowsizer-network", "version": 1, "decimalSeparator": ";"})",
          "decimalSeparator: ожидается «.» или «,»"},
         {"no air", R"({"format": "flowsizer-network", "version": 1})", "нет ключа «air»"},
+        // The parser alone stops at a NUL and would take the rest for nothing. The last line
+        // of the example has 87 characters: the NUL is the 88th.
+        {"NUL after the text", kExample + std::string(1, '\0') + "}",
+         "строка 6, столбец 88: нулевой байт"},
+        {"NUL alone after the text", kExample + std::string(1, '\0'), "нулевой байт"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -185,6 +190,16 @@ TEST(NetworkFile, WrongTypesNameTheKeyPath) {
         {R"("gravity": null)", R"("gravity": {"height": 9})", "gravity: нет ключа «tOut»"},
         {R"("length": "10", )", "", "sections[0]: нет ключа «length»"},
         {R"("sections": [)", R"("sections": 5, "x": [)", "sections: ожидается массив"},
+        // A repeated key, even spelt with an escape, is named where it stands.
+        {R"("id": 1)", R"("id": 1, "\u0069d": 2)", "sections[0]: ключ «id» повторяется"},
+        {R"("version": 1,)", R"("version": 1, "version": 1,)",
+         "корень файла: ключ «version» повторяется"},
+        {R"("fittings": [])",
+         R"("fittings": [{"code": "grille", "parameters": {"zeta": 1}}, {"code": "grille", )"
+         R"("parameters": {"zeta": 1, "zeta": 2}}])",
+         "sections[0].fittings[1].parameters: ключ «zeta» повторяется"},
+        {R"("tolerance": 0.1)", R"("tolerance": 0.1, "x": [[1], {"t": 1}], "tolerance": 0.2)",
+         "balance: ключ «tolerance» повторяется"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.to);
