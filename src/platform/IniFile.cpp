@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <sstream>
+#include <string_view>
 
 namespace flowsizer {
 namespace {
@@ -37,6 +38,46 @@ std::optional<std::string> SectionName(const std::string& line) {
         return std::nullopt;
     }
     return Trim(trimmed.substr(1, close - 1));
+}
+
+std::string QuotedText(const std::string& text) {
+    constexpr char kHex[] = "0123456789ABCDEF";
+    std::string quoted = "\"";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\\') {
+            quoted += "\\\\";
+        } else if (byte < 0x20 || byte == 0x7F) {
+            quoted += std::string("\\x") + kHex[byte >> 4] + kHex[byte & 0xF];
+        } else {
+            quoted += c;
+        }
+    }
+    return quoted + '"';
+}
+
+int HexDigit(char c) {
+    const auto found = std::string_view("0123456789ABCDEF")
+                           .find(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
+    return found == std::string_view::npos ? -1 : static_cast<int>(found);
+}
+
+// The text of a quoted value; an escape that is not one of ours stays as it stands.
+std::string UnquotedText(std::string_view quoted) {
+    std::string text;
+    for (std::size_t i = 0; i < quoted.size(); ++i) {
+        if (quoted[i] == '\\' && i + 1 < quoted.size() && quoted[i + 1] == '\\') {
+            text += '\\';
+            ++i;
+        } else if (quoted[i] == '\\' && i + 3 < quoted.size() && quoted[i + 1] == 'x' &&
+                   HexDigit(quoted[i + 2]) >= 0 && HexDigit(quoted[i + 3]) >= 0) {
+            text += static_cast<char>(HexDigit(quoted[i + 2]) * 16 + HexDigit(quoted[i + 3]));
+            i += 3;
+        } else {
+            text += quoted[i];
+        }
+    }
+    return text;
 }
 
 } // namespace
@@ -133,6 +174,20 @@ void IniFile::WriteString(const std::string& section, const std::string& key,
         lines_.push_back("[" + section + "]");
         lines_.push_back(entry);
     }
+}
+
+std::optional<std::string> IniFile::ReadText(const std::string& section,
+                                             const std::string& key) const {
+    const auto value = ReadString(section, key);
+    if (!value || value->size() < 2 || value->front() != '"' || value->back() != '"') {
+        return value;
+    }
+    return UnquotedText(std::string_view(*value).substr(1, value->size() - 2));
+}
+
+void IniFile::WriteText(const std::string& section, const std::string& key,
+                        const std::string& text) {
+    WriteString(section, key, QuotedText(text));
 }
 
 void IniFile::Save() const {

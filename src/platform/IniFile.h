@@ -40,6 +40,13 @@ public:
     // Sets the value in memory, adding the key or the section when missing.
     void WriteString(const std::string& section, const std::string& key, const std::string& value);
 
+    // Any text, such as a file's name, that must come back byte for byte: it is written in
+    // double quotes with "\\" for a backslash and "\xHH" for a control byte, so that a line
+    // break cannot start another line and blanks at the ends are not trimmed. A value
+    // without the quotes reads as ReadString reads it.
+    std::optional<std::string> ReadText(const std::string& section, const std::string& key) const;
+    void WriteText(const std::string& section, const std::string& key, const std::string& text);
+
     // Writes the whole file at once; a failed write leaves the previous file whole.
     void Save() const;
 

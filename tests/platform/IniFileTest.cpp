@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <unistd.h>
@@ -52,6 +53,38 @@ TEST_F(IniFileTest, WritesInPlaceAndKeepsEveryOtherLine) {
     EXPECT_EQ(Content(),
               "; mine\r\n[main]\r\nT=21\r\nmm=0\r\nv=7\r\n\r\n[extra]\r\nx=y\r\n[new]\r\nk=1\r\n");
     EXPECT_EQ(IniFile(path_).ReadString("main", "V"), "7");
+}
+
+// A text written with WriteText reads back byte for byte and adds no line of its own.
+TEST_F(IniFileTest, TextsComeBackWholeAndAddNoLines) {
+    Write("[main]\nt=20\n");
+    const std::string texts[] = {
+        "/tmp/p\n[main]\nt=-300\nPBar=1\nx.fsnet",
+        "/tmp/trailing blank ",
+        " leading blank",
+        "\ttab\r\n",
+        "C:\\dir\\x.fsnet",
+        "\\x41 is no escape of ours",
+        "\"quoted\"",
+        "",
+        "/tmp/Проект №1.fsnet",
+        std::string("bell\x07 and delete\x7F"),
+    };
+    IniFile ini(path_);
+    for (std::size_t i = 0; i < std::size(texts); ++i) {
+        ini.WriteText("Recent", "File" + std::to_string(i), texts[i]);
+    }
+    ini.Save();
+    const std::string content = Content();
+    EXPECT_EQ(std::count(content.begin(), content.end(), '\n'), 3 + std::ssize(texts));
+    const IniFile read(path_);
+    EXPECT_EQ(read.ReadString("main", "t"), "20");
+    for (std::size_t i = 0; i < std::size(texts); ++i) {
+        EXPECT_EQ(read.ReadText("Recent", "File" + std::to_string(i)), texts[i]) << i;
+    }
+    // A value written before without quotes reads as before.
+    Write("[Recent]\nFile=/tmp/plain.fsnet\n");
+    EXPECT_EQ(IniFile(path_).ReadText("recent", "file"), "/tmp/plain.fsnet");
 }
 
 TEST_F(IniFileTest, CreatesAMissingFile) {

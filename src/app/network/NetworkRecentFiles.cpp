@@ -28,7 +28,7 @@ std::vector<std::filesystem::path> ReadRecentFiles(const std::filesystem::path& 
     const IniFile ini(settingsFile);
     std::vector<std::filesystem::path> files;
     for (std::size_t i = 0; i < kMostRecentFiles; ++i) {
-        const auto file = ini.ReadString(kNetworkWindowSection, RecentKey(i));
+        const auto file = ini.ReadText(kNetworkWindowSection, RecentKey(i));
         if (file && !file->empty()) {
             files = WithoutFile(std::move(files), *file);
             files.emplace_back(*file);
@@ -42,8 +42,12 @@ void SaveRecentFiles(const std::filesystem::path& settingsFile,
     IniFile ini(settingsFile);
     for (std::size_t i = 0; i < kMostRecentFiles; ++i) {
         // A key left empty rather than removed: the file keeps its other lines as they are.
-        ini.WriteString(kNetworkWindowSection, RecentKey(i),
-                        i < files.size() ? files[i].string() : std::string());
+        // A name is quoted: it may hold line breaks and end in blanks.
+        if (i < files.size()) {
+            ini.WriteText(kNetworkWindowSection, RecentKey(i), files[i].string());
+        } else {
+            ini.WriteString(kNetworkWindowSection, RecentKey(i), std::string());
+        }
     }
     ini.Save();
 }

@@ -5,6 +5,7 @@
 #include "catalog/CatalogueFile.h"
 #include "network/NetworkFile.h"
 #include "platform/Errors.h"
+#include "platform/IniFile.h"
 #include "report/NetworkNote.h"
 
 #include "support/SeparatorGuard.h"
@@ -577,6 +578,25 @@ TEST_F(NetworkWindow, RecentFilesAreKeptInTheSettingsAndAMissingOneIsRemoved) {
     recent = form.Logic().RecentFiles();
     ASSERT_EQ(recent.size(), 7U);
     EXPECT_EQ(recent[1].filename(), "8.fsnet");
+}
+
+// A project's name may hold line breaks and end in a blank: the list keeps it whole, and
+// it adds no settings of the main window.
+TEST_F(NetworkWindow, RecentFileNamesCannotAddSettings) {
+    const auto settings = folder_.Write("settings.ini", "[main]\nt=20\n");
+    HeadlessNetworkForm form(FLOWSIZER_DATA_DIR, settings);
+    form.RunStep("net:add");
+    const auto injecting = folder_.Path() / "p\n[main]\nt=-300\nPBar=1\nx.fsnet";
+    const auto blank = folder_.Path() / "b.fsnet ";
+    form.RunStep("net:saveas=" + injecting.string());
+    form.RunStep("net:saveas=" + blank.string());
+    const IniFile ini(settings);
+    EXPECT_EQ(ini.ReadString("main", "t"), "20");
+    EXPECT_EQ(ini.ReadString("main", "PBar"), std::nullopt);
+    const auto recent = HeadlessNetworkForm(FLOWSIZER_DATA_DIR, settings).Logic().RecentFiles();
+    ASSERT_EQ(recent.size(), 2U);
+    EXPECT_EQ(recent[0], blank);
+    EXPECT_EQ(recent[1], injecting);
 }
 
 // The flat text of a note, to compare two notes whole.
