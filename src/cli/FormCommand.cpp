@@ -49,6 +49,14 @@ int Run(const FormOptions& options) {
     std::optional<HeadlessNetworkForm> network;
     try {
         for (const std::string& step : options.steps) {
+            // As in the window, closing the main window closes the network window first,
+            // which asks about its unsaved project and may stay open.
+            if (step == "close" && network && !network->Closed()) {
+                network->RunStep("net:close");
+                if (!network->Closed()) {
+                    continue;
+                }
+            }
             if (!HeadlessNetworkForm::IsStep(step)) {
                 form.RunStep(step);
                 continue;

@@ -165,24 +165,38 @@ void HeadlessNetworkForm::RunStep(const std::string& step) {
     } else if (s.verb == "sizes" && plain) {
         logic_.ChooseSizes();
     } else if (s.verb == "save" && plain) {
-        logic_.Save();
+        FailOnError([&] { return logic_.Save(); });
     } else if (s.verb == "saveas" && plain) {
-        logic_.SaveAs();
+        FailOnError([&] { return logic_.SaveAs(); });
     } else if (s.verb == "saveas" && withArgument) {
-        logic_.SaveAs(std::filesystem::path(s.argument));
+        FailOnError([&] { return logic_.SaveAs(std::filesystem::path(s.argument)); });
     } else if (s.verb == "close" && plain) {
         closed_ = logic_.CloseQuery();
     } else if (s.verb == "export:csv" && withArgument) {
         logic_.ExportCsv(s.argument);
     } else if (s.verb == "export:odt" && withArgument) {
-        logic_.ExportNote(s.argument, WriteNoteOdt);
+        FailOnError([&] { return logic_.ExportNote(s.argument, WriteNoteOdt); });
     } else if (s.verb == "export:pdf" && withArgument) {
         if (!noteWriter_) {
             throw StepError("No calculation note can be printed here");
         }
-        logic_.ExportNote(s.argument, noteWriter_);
+        FailOnError([&] { return logic_.ExportNote(s.argument, noteWriter_); });
     } else {
         throw StepError("Malformed step: " + step);
+    }
+}
+
+void HeadlessNetworkForm::FailOnError(const std::function<bool()>& fileCommand) {
+    const std::size_t before = controls_.Notices().size();
+    if (fileCommand()) {
+        return;
+    }
+    const auto& notices = controls_.Notices();
+    constexpr std::string_view kError = "error: ";
+    for (std::size_t i = before; i < notices.size(); ++i) {
+        if (notices[i].starts_with(kError)) {
+            throw EInOutError(notices[i].substr(kError.size()), 0);
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 #include "app/network/NetworkWindowLogic.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,7 +35,8 @@ public:
     // net:recent=N (the Nth recent file), net:undo, net:redo, net:copy=R[-S],
     // net:paste[R][COL][=FILE], net:sizes, net:save, net:saveas[=FILE], net:close,
     // net:export:csv=FILE, net:export:pdf=FILE (the calculation note, through the note writer)
-    // and net:export:odt=FILE (the note as an OpenDocument text).
+    // and net:export:odt=FILE (the note as an OpenDocument text). A save, a save as or a note
+    // that fails throws EInOutError with the error box's message.
     // Rows count from 1; COL is a column's name (id, next, flow, length, shape, size, material,
     // kms, pdop, note) or its number from 1. «Местные сопротивления» of row R's ΣKMS opens with
     // net:picker:open=R and takes the picker's other steps after net:picker: (see
@@ -52,6 +54,9 @@ private:
     HeadlessNetworkControls controls_;
     NetworkWindowLogic logic_;
     void RunPickerStep(const std::string& body);
+    // Runs a command that writes a file; one that failed with an error box (not one the
+    // user cancelled) throws EInOutError with the box's message, as a failed export does.
+    void FailOnError(const std::function<bool()>& fileCommand);
 
     std::string clipboard_;
     NetworkWindowLogic::NoteWriter noteWriter_;

@@ -211,7 +211,8 @@ TEST_F(NetworkWindow, CellsThatCannotBeReadNameTheirRowAndAreNotSaved) {
     Run({"net:[2][shape]=круглый", "net:[2][id]=2a"});
     EXPECT_THAT(Status(), HasSubstr("Строка 2: номер «2a» не прочитан"));
     EXPECT_EQ(Cell(3, NetworkColumn::V), "");
-    Run({"net:saveas=" + file.string()});
+    // The step fails as the script's failure; the window showed why.
+    EXPECT_THROW(Run({"net:saveas=" + file.string()}), EInOutError);
     EXPECT_THAT(Notices().back(), HasSubstr("error: Проект не сохранён. Строка 2"));
     EXPECT_EQ(folder_.Read("kept.fsnet"), "old");
 }
@@ -385,7 +386,7 @@ TEST_F(NetworkWindow, AFileThatCannotBeReadOpensNothing) {
 
 TEST_F(NetworkWindow, AFailedSaveKeepsTheProjectChanged) {
     TypeThreeBranches();
-    Run({"net:saveas=/nonexistent/folder/tree.fsnet"});
+    EXPECT_THROW(Run({"net:saveas=/nonexistent/folder/tree.fsnet"}), EInOutError);
     EXPECT_THAT(Notices().back(), HasSubstr("error: "));
     EXPECT_EQ(Title(), "Расчёт по участкам — Новый проект*");
 }
