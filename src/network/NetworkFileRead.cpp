@@ -3,6 +3,7 @@
 
 #include "FanJson.h"
 
+#include "platform/Utf8Text.h"
 #include "platform/WholeFile.h"
 
 #include <algorithm>
@@ -124,7 +125,7 @@ private:
     void Key(const std::string& key) {
         Frame& frame = frames_.back();
         if (std::find(frame.keys.begin(), frame.keys.end(), key) != frame.keys.end()) {
-            Fail(Path(), "ключ «" + key + "» повторяется");
+            Fail(Path(), "ключ " + QuotedExcerpt(key) + " повторяется");
         }
         frame.keys.push_back(key);
         frame.key = key;
@@ -173,7 +174,7 @@ public:
     const Json& Required(std::string_view key) {
         const Json* value = Find(key);
         if (!value) {
-            Fail(place_, "нет ключа «" + std::string(key) + "»");
+            Fail(place_, "нет ключа " + QuotedExcerpt(key));
         }
         return *value;
     }
@@ -277,7 +278,7 @@ void ReadHeader(ObjectReader& root, NetworkProject& project) {
     }
     const std::string separator = root.String("decimalSeparator", ".");
     if (separator != "." && separator != ",") {
-        Fail("decimalSeparator", "ожидается «.» или «,», а не «" + separator + "»");
+        Fail("decimalSeparator", "ожидается «.» или «,», а не " + QuotedExcerpt(separator));
     }
     project.decimalSeparator = separator.front();
 }
@@ -324,7 +325,7 @@ SectionShape ShapeOf(ObjectReader& reader) {
     if (text == "rect") {
         return SectionShape::Rect;
     }
-    Fail(reader.Place("shape"), "ожидается «round» или «rect», а не «" + text + "»");
+    Fail(reader.Place("shape"), "ожидается «round» или «rect», а не " + QuotedExcerpt(text));
 }
 
 NetworkSection ReadSection(const Json& value, const std::string& place) {

@@ -2,6 +2,7 @@
 #include "NetworkReport.h"
 #include "ResultColumns.h"
 
+#include "platform/CsvField.h"
 #include "platform/FloatingPoint.h"
 #include "platform/NumberText.h"
 
@@ -47,23 +48,12 @@ public:
         if (!cells_.empty()) {
             cells_ += options_.format == TableFormat::Tsv ? '\t' : ',';
         }
-        cells_ += options_.format == TableFormat::Csv ? CsvField(text) : text;
+        cells_ += options_.format == TableFormat::Csv ? CsvField(text, ',') : text;
     }
 
     const std::string& Cells() const { return cells_; }
 
 private:
-    static std::string CsvField(const std::string& text) {
-        if (text.find_first_of(",\"\n") == std::string::npos) {
-            return text;
-        }
-        std::string quoted = "\"";
-        for (const char c : text) {
-            quoted += c == '"' ? "\"\"" : std::string(1, c);
-        }
-        return quoted + "\"";
-    }
-
     const TableOptions& options_;
     std::string cells_;
 };

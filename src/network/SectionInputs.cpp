@@ -3,6 +3,7 @@
 
 #include "platform/Errors.h"
 #include "platform/NumberText.h"
+#include "platform/Utf8Text.h"
 
 #include <cmath>
 #include <string>
@@ -30,13 +31,14 @@ public:
         try {
             const double value = expressions_.Evaluate(text, project_.decimalSeparator);
             if (!std::isfinite(value)) {
-                Report(std::string("поле «") + field + "» = «" + text + "» даёт " + Number(value) +
-                       ", а нужно конечное число");
+                Report(std::string("поле «") + field + "» = " + QuotedExcerpt(text) + " даёт " +
+                       Number(value) + ", а нужно конечное число");
                 return std::nullopt;
             }
             return value;
         } catch (const Exception& error) {
-            Report(std::string("поле «") + field + "» = «" + text + "»: " + error.Message());
+            Report(std::string("поле «") + field + "» = " + QuotedExcerpt(text) + ": " +
+                   error.Message());
             return std::nullopt;
         }
     }
@@ -80,7 +82,7 @@ void ReadSize(SectionReader& reader, const NetworkProject& project, const Networ
     }
     inputs.sides = ParseSectionSize(section.size, section.shape, project.decimalSeparator);
     if (!inputs.sides) {
-        reader.Report("размер «" + section.size + "» не прочитан: " +
+        reader.Report("размер " + QuotedExcerpt(section.size) + " не прочитан: " +
                       (round ? "нужен диаметр больше 0 в мм, например 250"
                              : "нужны две стороны больше 0 в мм, например 250x200") +
                       ", или auto");

@@ -1,6 +1,8 @@
 // The three text forms of the exported tables.
 #include "TableText.h"
 
+#include "platform/CsvField.h"
+
 #include <string_view>
 
 namespace flowsizer {
@@ -73,20 +75,6 @@ std::string HtmlRow(const Row& row, const char* cellTag) {
     return html + "</tr>\n";
 }
 
-std::string CsvCell(const std::string& cell) {
-    if (cell.find_first_of(";\"\r\n") == std::string::npos) {
-        return cell;
-    }
-    std::string quoted = "\"";
-    for (const char c : cell) {
-        quoted += c;
-        if (c == '"') {
-            quoted += '"';
-        }
-    }
-    return quoted + "\"";
-}
-
 } // namespace
 
 std::string TabSeparatedText(const std::vector<ReportTable>& tables) {
@@ -120,7 +108,7 @@ std::string CsvText(const std::vector<ReportTable>& tables) {
     const std::string byteOrderMark = "\xEF\xBB\xBF";
     return byteOrderMark + JoinTables(tables, "\r\n", [](std::string& text, const Row& row) {
                for (std::size_t i = 0; i < row.size(); ++i) {
-                   text += (i > 0 ? ";" : "") + CsvCell(row[i]);
+                   text += (i > 0 ? ";" : "") + CsvField(row[i], ';');
                }
                text += "\r\n";
            });

@@ -57,6 +57,35 @@ TEST(TableTextTest, CellsThatWouldBreakTheirRowAreQuotedOrFlattened) {
     }
 }
 
+// A text cell a spreadsheet would run as a formula (OWASP's CSV injection) is made plain by
+// an apostrophe; a number, however signed, is left alone to stay a number.
+TEST(TableTextTest, CsvCellsNeverRunAsFormulas) {
+    struct Case {
+        std::string cell;
+        std::string csv;
+    };
+    const Case cases[] = {
+        {"=HYPERLINK(\"http://x\")", "\"'=HYPERLINK(\"\"http://x\"\")\""},
+        {"=1+2", "'=1+2"},
+        {"+7 выше", "'+7 выше"},
+        {"-2+3", "'-2+3"},
+        {"@SUM(A1;A2)", "\"'@SUM(A1;A2)\""},
+        {"\t=1", "'\t=1"},
+        {"\r=1", "\"'\r=1\""},
+        {"-", "'-"},
+        {"-INF", "'-INF"},
+        {"-0,5", "-0,5"},
+        {"+7", "+7"},
+        {"-1.25E-5", "-1.25E-5"},
+        {"-12", "-12"},
+        {"a=1", "a=1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cell);
+        EXPECT_EQ(CsvText({{"", {}, {{c.cell}}}}), "\xEF\xBB\xBF" + c.csv + "\r\n");
+    }
+}
+
 TEST(TableTextTest, HtmlHoldsEveryCellEscaped) {
     const std::vector<ReportTable> tables = {{"A & B", {"<x>"}, {{"1 < 2"}}}};
     const std::string html = HtmlText(tables);

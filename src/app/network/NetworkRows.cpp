@@ -4,6 +4,7 @@
 #include "hydraulics/DuctMaterials.h"
 #include "network/SectionSize.h"
 #include "platform/NumberText.h"
+#include "platform/Utf8Text.h"
 
 #include <algorithm>
 #include <limits>
@@ -71,7 +72,7 @@ std::optional<int> IdOfText(const std::string& text) {
 }
 
 std::string Quoted(const std::string& text) {
-    return "«" + text + "»";
+    return QuotedExcerpt(text);
 }
 
 } // namespace

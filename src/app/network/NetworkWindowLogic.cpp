@@ -9,6 +9,7 @@
 #include "network/ValidSections.h"
 #include "platform/DecimalSeparators.h"
 #include "platform/Errors.h"
+#include "platform/Utf8Text.h"
 
 #include <algorithm>
 #include <iterator>
@@ -113,7 +114,7 @@ void NetworkWindowLogic::Renumber() {
 }
 
 void NetworkWindowLogic::Paste(int row, int column, std::string_view tsv) {
-    const TsvRows pasted = ParseTsv(tsv);
+    const TsvRows pasted = ParseTsv(WithValidUtf8(tsv));
     if (pasted.empty() || row < 0 || column < 0 || !IsInputColumn(column)) {
         return;
     }
@@ -146,6 +147,31 @@ void NetworkWindowLogic::Paste(int row, int column, std::string_view tsv) {
         ids.Take(rows[target]);
     }
     ReplaceRows(row, overwritten, std::move(rows), "вставка строк", row);
+    TellOfUnreadCharacters(pasted, row, column);
+}
+
+// Text in another encoding (Windows-1251 from an old program) reaches the table as U+FFFD,
+// which a save would keep: the user is told where, rather than finding it in the file.
+void NetworkWindowLogic::TellOfUnreadCharacters(const TsvRows& pasted, int row, int column) {
+    for (std::size_t i = 0; i < pasted.size(); ++i) {
+        for (std::size_t j = 0; j < pasted[i].size(); ++j) {
+            const int c = column + static_cast<int>(j);
+            if (!IsInputColumn(c)) {
+                break;
+            }
+            if (pasted[i][j].find(kReplacementCharacter) != std::string::npos) {
+                controls_.ShowMessage(
+                    "Вставка строк",
+                    "Вставленный текст не в кодировке UTF-8 (может быть, в Windows-1251): "
+                    "знаки, которые не прочитаны, заменены на «" +
+                        std::string(kReplacementCharacter) + "», первый — в строке " +
+                        std::to_string(row + static_cast<int>(i) + 1) + ", столбец «" +
+                        std::string(NetworkColumnCaption(c)) +
+                        "». Исправьте эти ячейки или вставьте текст в UTF-8.");
+                return;
+            }
+        }
+    }
 }
 
 void NetworkWindowLogic::ChooseSizes() {

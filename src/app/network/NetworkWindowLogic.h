@@ -5,6 +5,7 @@
 #include "NetworkCells.h"
 #include "NetworkControls.h"
 #include "NetworkRows.h"
+#include "NetworkTsv.h"
 #include "NetworkUndo.h"
 #include "app/picker/FittingsPicker.h"
 
@@ -144,6 +145,7 @@ private:
                         std::vector<std::size_t>& branches) const;
     void ShowState();
     void UpdateStatus();
+    void TellOfUnreadCharacters(const TsvRows& pasted, int row, int column);
     // True when `text` is an expression of a finite value in the project's notation.
     bool Evaluates(const std::string& text);
 

@@ -201,6 +201,19 @@ TEST_F(NetworkWindow, AHalfTypedCellShowsItsErrorWhileTheOthersCompute) {
     EXPECT_EQ(Status(), "");
 }
 
+// A pasted megabyte in a cell is quoted by its beginning in the status line.
+TEST_F(NetworkWindow, TheStatusQuotesALongTextByItsBeginning) {
+    TypeThreeBranches();
+    std::string flow;
+    while (flow.size() < (1 << 20)) {
+        flow += "1+";
+    }
+    Run({"net:[3][flow]=" + flow, "net:row=3"});
+    EXPECT_LT(Status().size(), 300U);
+    EXPECT_THAT(Status(), HasSubstr("поле «расход» = «1+1+1+"));
+    EXPECT_THAT(Status(), HasSubstr("…» (1048576 знаков)"));
+}
+
 TEST_F(NetworkWindow, CellsThatCannotBeReadNameTheirRowAndAreNotSaved) {
     TypeThreeBranches();
     const auto file = folder_.Write("kept.fsnet", "old");
@@ -404,6 +417,34 @@ TEST_F(NetworkWindow, CsvHoldsTheTableWithTheUsersSeparator) {
     // The caption's unsaved mark belongs to the window, not to the document.
     EXPECT_THAT(text, HasSubstr("Расчёт по участкам — Новый проект"));
     EXPECT_THAT(text, Not(HasSubstr("Новый проект*")));
+}
+
+// A note a spreadsheet would run as a formula is exported as text; numbers stay numbers.
+TEST_F(NetworkWindow, CsvNotesNeverRunAsFormulas) {
+    TypeThreeBranches();
+    Run({"net:[1][note]==HYPERLINK(\"http://x\")", "net:[2][note]=@x", "net:[3][note]=-1"});
+    Run({"net:export:csv=" + (folder_.Path() / "table.csv").string()});
+    const std::string text = folder_.Read("table.csv");
+    // The note is followed by the result columns.
+    EXPECT_THAT(text, HasSubstr(";\"'=HYPERLINK(\"\"http://x\"\")\";"));
+    EXPECT_THAT(text, HasSubstr(";'@x;"));
+    EXPECT_THAT(text, HasSubstr(";-1;"));
+}
+
+// Text in Windows-1251 pasted into the table is shown with U+FFFD and the user is told
+// where the first such cell is.
+TEST_F(NetworkWindow, PastedTextInAnotherEncodingIsReported) {
+    Run({"net:add", "net:add"});
+    const auto file = folder_.Write("cp1251.tsv", "ok\n\xCF\xF0\xE8\xF2\xEE\xEA\n");
+    Run({"net:paste[1][note]=" + file.string()});
+    EXPECT_EQ(Cell(2, NetworkColumn::Note), "\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD");
+    ASSERT_FALSE(Notices().empty());
+    EXPECT_THAT(Notices().back(), HasSubstr("box: Вставка строк | Вставленный текст не в "
+                                            "кодировке UTF-8"));
+    EXPECT_THAT(Notices().back(), HasSubstr("первый — в строке 2, столбец «Примечание»"));
+    const std::size_t notices = Notices().size();
+    Run({"net:paste[1][note]=" + folder_.Write("utf8.tsv", "Приток\n").string()});
+    EXPECT_EQ(Notices().size(), notices);
 }
 
 // The value after "NAME=" in the form's output, empty when no line has it.
