@@ -1,7 +1,6 @@
 // The friction chart on the command line: options, the round catalogue, the output.
 #include "ChartCommand.h"
 #include "Command.h"
-#include "OutputOverInput.h"
 
 #include "catalog/CatalogueFile.h"
 #include "catalog/CatalogueKinds.h"
@@ -9,6 +8,7 @@
 #include "chart/FrictionChartModel.h"
 #include "chart/RoundCatalogue.h"
 #include "chart/ShortestText.h"
+#include "platform/OutputOverInput.h"
 #include "render/ChartExport.h"
 
 #include <QGuiApplication>

@@ -2,7 +2,6 @@
 #include "Command.h"
 #include "FanChartFile.h"
 #include "HeadlessPdf.h"
-#include "OutputOverInput.h"
 
 #include "app/kit/FilePlaces.h"
 #include "network/ActualFlowCalculation.h"
@@ -13,6 +12,7 @@
 #include "network/NetworkReport.h"
 #include "network/NetworkSession.h"
 #include "platform/DecimalSeparators.h"
+#include "platform/OutputOverInput.h"
 #include "render/NotePdf.h"
 #include "report/NetworkNote.h"
 #include "report/NoteOdt.h"

@@ -31,6 +31,7 @@ public:
     NetworkCatalogues For(const NetworkProject& project, std::vector<std::string>& errors) const;
     // The files For reads for `project`.
     std::vector<std::filesystem::path> Files(const NetworkProject& project) const;
+    const std::filesystem::path& Folder() const { return folder_; }
 
 private:
     std::filesystem::path folder_;

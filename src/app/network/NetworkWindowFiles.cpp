@@ -4,8 +4,11 @@
 
 #include "NetworkRecentFiles.h"
 
+#include "catalog/CatalogueFile.h"
+#include "catalog/CatalogueKinds.h"
 #include "network/NetworkFile.h"
 #include "platform/Errors.h"
+#include "platform/OutputOverInput.h"
 #include "report/ExportFile.h"
 #include "report/TableText.h"
 
@@ -114,10 +117,38 @@ bool NetworkWindowLogic::ConfirmDiscard() {
     return false;
 }
 
+std::vector<std::filesystem::path> NetworkWindowLogic::FilesRead(bool withProject) const {
+    std::vector<std::filesystem::path> files;
+    if (withProject && file_) {
+        files.push_back(*file_);
+    }
+    if (settingsFile_) {
+        files.push_back(*settingsFile_);
+    }
+    for (const CatalogueKind kind : kCatalogueKinds) {
+        files.push_back(
+            CataloguePath(catalogues_.Folder(), std::string(CatalogueInfo(kind).fileName)));
+    }
+    for (const std::string& name : {base_.autosize.roundCatalogue, base_.autosize.rectCatalogue}) {
+        files.push_back(CataloguePath(catalogues_.Folder(), name));
+    }
+    return files;
+}
+
+std::optional<std::string> NetworkWindowLogic::OverFileRead(const std::filesystem::path& output,
+                                                            bool withProject) const {
+    return OutputOverInputError(output, FilesRead(withProject));
+}
+
 bool NetworkWindowLogic::WriteTo(const std::filesystem::path& file) {
     const RowsProject converted = ProjectOfRows(base_, rows_);
     if (!converted.issues.empty()) {
         controls_.ShowError("Проект не сохранён. " + converted.issues.front().text);
+        return false;
+    }
+    // The project may be saved over itself, never over the settings or a catalogue.
+    if (const auto error = OverFileRead(file, false)) {
+        controls_.ShowError(*error);
         return false;
     }
     try {
@@ -153,6 +184,9 @@ std::string NetworkWindowLogic::Title() const {
 }
 
 void NetworkWindowLogic::ExportCsv(const std::filesystem::path& file) const {
+    if (const auto error = OverFileRead(file, true)) {
+        throw EInOutError(*error, 0);
+    }
     ReportTable table;
     table.title = DocumentTitle();
     for (int c = 0; c < kNetworkColumns; ++c) {

@@ -146,6 +146,12 @@ private:
     void ShowState();
     void UpdateStatus();
     void TellOfUnreadCharacters(const TsvRows& pasted, int row, int column);
+    // The files the window reads: the open project (when `withProject`), the settings and
+    // the catalogues. No save or export may replace one of them.
+    std::vector<std::filesystem::path> FilesRead(bool withProject) const;
+    // The message that refuses `output`, when it is one of those files by any name.
+    std::optional<std::string> OverFileRead(const std::filesystem::path& output,
+                                            bool withProject) const;
     // True when `text` is an expression of a finite value in the project's notation.
     bool Evaluates(const std::string& text);
 

@@ -23,6 +23,10 @@ std::optional<NoteDocument> NetworkWindowLogic::Note(std::string date) {
 }
 
 bool NetworkWindowLogic::ExportNote(const std::filesystem::path& file, const NoteWriter& write) {
+    if (const auto error = OverFileRead(file, true)) {
+        controls_.ShowError(*error);
+        return false;
+    }
     const auto note = Note(TodayText());
     if (!note) {
         return false;

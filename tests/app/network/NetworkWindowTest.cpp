@@ -698,6 +698,56 @@ TEST_F(NetworkWindow, ANoteOfAnUncalculatedNetworkOrAnUnwritablePlaceSaysWhy) {
     EXPECT_EQ(written, 1);
 }
 
+// No save or export replaces a file the window reads: the open project (but for saving it),
+// the settings, a catalogue, by any name or link.
+TEST_F(NetworkWindow, SavesAndExportsNeverReplaceAFileTheWindowReads) {
+    TempFolder data;
+    for (const char* name : {"RoundDuct.txt", "Duct.txt", "BrickDuct.txt"}) {
+        std::filesystem::copy_file(std::filesystem::path(FLOWSIZER_DATA_DIR) / name,
+                                   data.Path() / name);
+    }
+    const auto settings = folder_.Write("settings.ini", "[main]\nt=20\n");
+    std::filesystem::create_symlink(data.Path() / "Duct.txt", folder_.Path() / "rect-link.txt");
+    HeadlessNetworkForm form(data.Path(), settings);
+    form.RunStep("net:add");
+    const auto project = folder_.Path() / "tree.fsnet";
+    form.RunStep("net:saveas=" + project.string());
+    const std::string saved = folder_.Read("tree.fsnet");
+    const std::string round = data.Read("RoundDuct.txt");
+    const std::string rect = data.Read("Duct.txt");
+    int written = 0;
+    const auto writer = [&written](const NoteDocument&, const std::filesystem::path&) {
+        ++written;
+    };
+    const auto refused = [&](const std::filesystem::path& file) {
+        const auto& notices = form.Controls().Notices();
+        return !notices.empty() &&
+               notices.back().starts_with("error: Не удалось записать файл «" + file.string() +
+                                          "»: это входной файл");
+    };
+
+    form.RunStep("net:[1][note]=changed");
+    EXPECT_FALSE(form.Logic().ExportNote(project, writer));
+    EXPECT_TRUE(refused(project));
+    EXPECT_THROW(form.Logic().ExportCsv(folder_.Path() / "." / "tree.fsnet"), EInOutError);
+    for (const auto& file :
+         {settings, data.Path() / "RoundDuct.txt", folder_.Path() / "rect-link.txt"}) {
+        SCOPED_TRACE(file);
+        EXPECT_THROW(form.Logic().ExportCsv(file), EInOutError);
+        EXPECT_THROW(form.RunStep("net:saveas=" + file.string()), EInOutError);
+        EXPECT_TRUE(refused(file));
+    }
+    EXPECT_EQ(written, 0);
+    EXPECT_EQ(folder_.Read("tree.fsnet"), saved);
+    EXPECT_EQ(data.Read("RoundDuct.txt"), round);
+    EXPECT_EQ(data.Read("Duct.txt"), rect);
+    EXPECT_THAT(folder_.Read("settings.ini"), ::testing::StartsWith("[main]\nt=20\n"));
+    EXPECT_EQ(form.Controls().Text(NetCtl::NetworkForm), "Расчёт по участкам — tree.fsnet*");
+    // Saving the project over itself is what saving is.
+    form.RunStep("net:save");
+    EXPECT_THAT(folder_.Read("tree.fsnet"), HasSubstr("changed"));
+}
+
 TEST_F(NetworkWindow, MalformedStepsAreRefused) {
     for (const std::string step :
          {"net:bogus", "net:[1][flow]=1", "net:[x][flow]=1", "net:add=1", "net:move=1",
