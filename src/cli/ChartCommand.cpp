@@ -152,7 +152,7 @@ int WriteFile(const FrictionChart& chart, const ChartRequest& request) {
     qInstallMessageHandler(KeepQtQuiet);
     const QGuiApplication application(argc, argv);
     const QString error =
-        SaveChart(chart, *request.format, request.size, QString::fromStdString(request.file));
+        SaveChart(chart, *request.format, request.size, std::filesystem::path(request.file));
     if (!error.isEmpty()) {
         std::cerr << error.toStdString() << '\n';
         return kCannotWrite;

@@ -56,9 +56,7 @@ std::string WriteFanChart(const FanOperation& operation, const std::filesystem::
     if (!format) {
         return file.string() + ": нужен файл .svg, .png или .pdf";
     }
-    return SaveChart(BuildFanChart(Inputs(operation)), *format, kChartSize,
-                     QString::fromStdString(file.string()))
-        .toStdString();
+    return SaveChart(BuildFanChart(Inputs(operation)), *format, kChartSize, file).toStdString();
 }
 
 } // namespace flowsizer

@@ -90,10 +90,10 @@ QByteArray Render(const ChartPaint& paint, const std::string& title, ChartFileFo
     return {};
 }
 
-QString Save(const QByteArray& bytes, const QString& path) {
+QString Save(const QByteArray& bytes, const std::filesystem::path& path) {
     try {
         WriteExportFile(
-            path.toStdString(),
+            path,
             std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     } catch (const std::exception& error) {
         return QString::fromStdString(error.what());
@@ -117,7 +117,7 @@ QByteArray RenderChart(const FrictionChart& chart, ChartFileFormat format, QSize
 }
 
 QString SaveChart(const FrictionChart& chart, ChartFileFormat format, QSize size,
-                  const QString& path) {
+                  const std::filesystem::path& path) {
     return Save(RenderChart(chart, format, size), path);
 }
 
@@ -128,7 +128,8 @@ QByteArray RenderChart(const FanChart& chart, ChartFileFormat format, QSize size
     return Render(paint, chart.title, format, size);
 }
 
-QString SaveChart(const FanChart& chart, ChartFileFormat format, QSize size, const QString& path) {
+QString SaveChart(const FanChart& chart, ChartFileFormat format, QSize size,
+                  const std::filesystem::path& path) {
     return Save(RenderChart(chart, format, size), path);
 }
 

@@ -9,6 +9,8 @@
 #include <QSize>
 #include <QString>
 
+#include <filesystem>
+
 namespace flowsizer {
 
 enum class ChartFileFormat { Png, Svg, Pdf };
@@ -21,12 +23,14 @@ QFont ChartExportFont();
 QByteArray RenderChart(const FrictionChart& chart, ChartFileFormat format, QSize size);
 
 // Writes the file as every export is written: an old file stays whole until the new one
-// is complete. Returns an empty text, or what went wrong and where.
+// is complete. The path's bytes are the file's name as given, UTF-8 or not. Returns an
+// empty text, or what went wrong and where.
 QString SaveChart(const FrictionChart& chart, ChartFileFormat format, QSize size,
-                  const QString& path);
+                  const std::filesystem::path& path);
 
 // The same for the fan chart.
 QByteArray RenderChart(const FanChart& chart, ChartFileFormat format, QSize size);
-QString SaveChart(const FanChart& chart, ChartFileFormat format, QSize size, const QString& path);
+QString SaveChart(const FanChart& chart, ChartFileFormat format, QSize size,
+                  const std::filesystem::path& path);
 
 } // namespace flowsizer

@@ -45,6 +45,21 @@ refused "chart over its catalogue" data/RoundDuct.txt chart --dir data --svg dat
 refused "chart over its catalogue by a link" data/RoundDuct.txt \
     chart --dir data --png round-link.txt
 
+# A name that is no UTF-8 is written byte for byte, and a link by such a name to a file
+# the command reads is refused like any other.
+odd=$(printf 'chart-\377\376.svg')
+fresh
+"$cli" chart --dir data --svg "$odd" && [ -s "$odd" ] && [ "$(ls | grep -c '^chart-')" = 1 ] ||
+    { echo "FAIL: a name that is no UTF-8 changed: $(ls)" >&2; failures=$((failures + 1)); }
+fresh
+ln -s data/RoundDuct.txt "$(printf 'round-\377.txt')"
+refused_odd=$(printf 'round-\377.txt')
+cp data/RoundDuct.txt "$root/before"
+status=0
+"$cli" chart --dir data --svg "$refused_odd" >/dev/null 2>"$root/err" || status=$?
+[ "$status" = 3 ] && cmp -s "$root/before" data/RoundDuct.txt ||
+    { echo "FAIL: a link named in no UTF-8 got past: exit $status" >&2; failures=$((failures + 1)); }
+
 # A catalogue the project does not read may be written over, as any other file.
 fresh
 "$cli" network fork.fsnet --dir data --pdf data/BrickDuct.txt ||

@@ -80,7 +80,7 @@ TEST_F(ChartExportTest, PngHasTwiceTheRequestedSize) {
 
 TEST_F(ChartExportTest, PdfTextHoldsTheTitle) {
     const QString path = folder_.filePath("chart.pdf");
-    ASSERT_EQ(SaveChart(chart_, ChartFileFormat::Pdf, QSize(800, 600), path), "");
+    ASSERT_EQ(SaveChart(chart_, ChartFileFormat::Pdf, QSize(800, 600), path.toStdString()), "");
     QProcess pdftotext;
     pdftotext.start("pdftotext", {"-enc", "UTF-8", path, "-"});
     ASSERT_TRUE(pdftotext.waitForFinished(30000)) << "pdftotext (poppler-utils) is needed";
@@ -96,13 +96,14 @@ TEST_F(ChartExportTest, SavingReplacesAFileWholeOrLeavesItAlone) {
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write("old");
     }
-    ASSERT_EQ(SaveChart(chart_, ChartFileFormat::Svg, QSize(400, 300), path), "");
+    ASSERT_EQ(SaveChart(chart_, ChartFileFormat::Svg, QSize(400, 300), path.toStdString()), "");
     QFile written(path);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_TRUE(written.readAll().contains("<polyline"));
 
     const QString unwritable = folder_.filePath("missing/chart.png");
-    const QString error = SaveChart(chart_, ChartFileFormat::Png, QSize(400, 300), unwritable);
+    const QString error =
+        SaveChart(chart_, ChartFileFormat::Png, QSize(400, 300), unwritable.toStdString());
     EXPECT_TRUE(error.contains("«" + unwritable + "»")) << error.toStdString();
     EXPECT_FALSE(QFile::exists(unwritable));
 }

@@ -10,6 +10,7 @@
 #include "platform/FloatingPoint.h"
 
 #include <QContextMenuEvent>
+#include <QFile>
 #include <QFileDialog>
 #include <QMenu>
 #include <QMouseEvent>
@@ -121,7 +122,8 @@ void FrictionChartView::Export(int kind) {
         return;
     }
     const KeptFloatFaults keptFaults;
-    const QString error = SaveChart(chart_, exportKind.format, kExportSize, path);
+    const QString error =
+        SaveChart(chart_, exportKind.format, kExportSize, QFile::encodeName(path).toStdString());
     if (!error.isEmpty()) {
         ShowErrorBox(this, error.toStdString());
     }
