@@ -28,11 +28,14 @@ std::string ReadWholeFile(const std::filesystem::path& path,
 
 // Puts `content` in the place of the file at `path`, which need not exist yet.
 // Until the new content is complete on disk the old file stays whole: it is written to a
-// temporary file of a random name beside the file, flushed and renamed over it. A symbolic
-// link stays a link and its target gets the content; the file's permission bits and, where
-// allowed, its owner are kept. In a folder the user may not write, a file the user may
-// write is rewritten in place instead. Throws EInOutError with the system's message, and
-// EFileRefused when the file is not a regular file.
+// temporary file of a random name beside the file, flushed and renamed over it; temporary
+// files that killed saves of the same file left behind are removed after it. A symbolic
+// link stays a link and its target gets the content, unless it is another user's link in a
+// sticky folder that everyone may write (EFileRefused naming the link); the file's
+// permission bits and, where allowed, its owner are kept. In a folder the user may not
+// write, a file the user may write is rewritten in place instead: a kill then leaves the old
+// content, the new one, or the new one's beginning over the rest of the old. Throws
+// EInOutError with the system's message, and EFileRefused when the file is not a regular file.
 void ReplaceFileContent(const std::filesystem::path& path, std::string_view content);
 
 } // namespace flowsizer

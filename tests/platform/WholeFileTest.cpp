@@ -6,7 +6,17 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <random>
+#include <thread>
+
+#include <fcntl.h>
+#include <grp.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace flowsizer {
@@ -202,6 +212,126 @@ TEST_F(SharedFolder, AFileTheUserMayNotWriteIsRefused) {
         }
     }));
     EXPECT_EQ(folder_.Read("readonly.ini"), "kept");
+}
+
+// A save killed at any moment of the in-place rewrite leaves the old content, the new one,
+// or the new one's beginning over the rest of the old: never a byte of neither (the room
+// used to be reserved by length, which showed NUL bytes). Kills fall at random moments;
+// only that promise is checked, after each.
+TEST_F(SharedFolder, AKilledRewriteInPlaceLeavesNoByteOfNeitherContent) {
+    const std::string oldContent(3 << 20, 'o');
+    const std::string newContent(4 << 20, 'n');
+    std::mt19937 random(29);
+    for (int kill = 0; kill < 30; ++kill) {
+        SCOPED_TRACE(kill);
+        { std::ofstream(writable_, std::ios::binary | std::ios::trunc) << oldContent; }
+        const pid_t child = ::fork();
+        if (child == 0) {
+            const bool ordinary =
+                ::geteuid() != 0 ||
+                (::setgroups(0, nullptr) == 0 && ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0);
+            try {
+                if (ordinary) {
+                    ReplaceFileContent(writable_, newContent);
+                }
+            } catch (...) {
+            }
+            ::_exit(0);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 20000));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        const std::string left = folder_.Read("shared.ini");
+        const std::size_t newPart = left.find_first_not_of('n');
+        const std::size_t written = newPart == std::string::npos ? left.size() : newPart;
+        const bool isOld = left == oldContent;
+        const bool isNew = left == newContent;
+        const bool newOverOld = written <= oldContent.size() && left.size() == oldContent.size() &&
+                                left.find_first_not_of('o', written) == std::string::npos;
+        const bool newBeyondOld = left.size() <= newContent.size() && written == left.size();
+        EXPECT_TRUE(isOld || isNew || newOverOld || newBeyondOld)
+            << "length " << left.size() << ", new bytes " << written;
+    }
+}
+
+// Temporary files of our pattern left by killed saves of this file are removed by its next
+// save; a link, a file of another pattern, a temporary file a live save holds and one of
+// another user stay.
+TEST(ReplaceFileContent, RemovesItsOwnLeftoverTemporariesOnly) {
+    const TempFolder folder;
+    const fs::path target = folder.Write("project.fsnet", "old");
+    folder.Write(".project.fsnet.0123456789abcdef.tmp", "killed save");
+    folder.Write(".project.fsnet.fedcba9876543210.tmp", "another killed save");
+    folder.Write(".project.fsnet.0123456789ABCDEF.tmp", "not our pattern");
+    folder.Write(".project.fsnet.0123456789abcdef.tmp~", "not our pattern");
+    folder.Write(".other.fsnet.0123456789abcdef.tmp", "another file's");
+    const fs::path held = folder.Write(".project.fsnet.1111111111111111.tmp", "a live save");
+    fs::create_symlink(target, folder.Path() / ".project.fsnet.2222222222222222.tmp");
+    std::set<std::string> kept = folder.Names();
+    kept.erase(".project.fsnet.0123456789abcdef.tmp");
+    kept.erase(".project.fsnet.fedcba9876543210.tmp");
+    if (::geteuid() == 0) {
+        const fs::path foreign = folder.Write(".project.fsnet.3333333333333333.tmp", "nobody's");
+        ASSERT_EQ(::chown(foreign.c_str(), kNobody, kNobody), 0);
+        kept.insert(foreign.filename().string());
+    }
+    const int fd = ::open(held.c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+
+    // A lock of another open file conflicts even within one process, as one of another
+    // program's save would.
+    ReplaceFileContent(target, "new");
+    ::close(fd);
+    EXPECT_EQ(folder.Read("project.fsnet"), "new");
+    EXPECT_EQ(folder.Names(), kept);
+}
+
+// A link another user planted in a sticky folder that everyone may write (a shared /tmp) is
+// not followed, as the kernel's fs.protected_symlinks would not: the save would overwrite
+// the file it points at, here one of the user's own. The user's own link there and the
+// folder owner's are followed. Needs root to give the link and the folder other owners.
+TEST(ReplaceFileContent, RefusesAnotherUsersLinkInASharedStickyFolder) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only the superuser can make links of other users for this test";
+    }
+    constexpr uid_t kPlanter = 65533;
+    const TempFolder folder;
+    ASSERT_EQ(::chmod(folder.Path().c_str(), 0755), 0);
+    const fs::path shared = folder.Path() / "shared";
+    fs::create_directory(shared);
+    ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+    const fs::path victim = folder.Write("victim.csv", "precious");
+    ASSERT_EQ(::chown(victim.c_str(), kNobody, kNobody), 0);
+    struct Link {
+        const char* name;
+        uid_t owner;
+        bool followed;
+    };
+    for (const Link link : {Link{"planted.csv", kPlanter, false}, Link{"own.csv", kNobody, true},
+                            Link{"folder-owners.csv", 0, true}}) {
+        SCOPED_TRACE(link.name);
+        const fs::path path = shared / link.name;
+        fs::create_symlink(victim, path);
+        ASSERT_EQ(::lchown(path.c_str(), link.owner, link.owner), 0);
+        const std::string expected = link.followed
+                                         ? ""
+                                         : "Cannot write " + path.string() +
+                                               ": the symbolic link " + path.string() +
+                                               " belongs to another user in a shared folder and is "
+                                               "not followed";
+        EXPECT_TRUE(AsOrdinaryUser([&] {
+            try {
+                ReplaceFileContent(path, std::string("by ") + link.name);
+                return expected.empty();
+            } catch (const EFileRefused& error) {
+                return error.Message() == expected;
+            }
+        }));
+        EXPECT_EQ(folder.Read("victim.csv"),
+                  link.followed ? std::string("by ") + link.name : "precious");
+        EXPECT_TRUE(fs::is_symlink(fs::symlink_status(path)));
+    }
 }
 
 TEST(ReplaceFileContent, RefusesAPipeAndKeepsIt) {
