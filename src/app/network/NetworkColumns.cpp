@@ -23,6 +23,7 @@ constexpr std::array<ColumnNames, kNetworkColumns> kColumns = {{
     {"material", "Материал", {}},
     {"kms", "ΣКМС", {}},
     {"pdop", "Pдоп, Па", {}},
+    {"rise", "Δh, м", {}},
     {"note", "Примечание", {}},
     {"F", {}, "F"},
     {"V", {}, "V"},

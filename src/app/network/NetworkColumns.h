@@ -18,6 +18,7 @@ enum class NetworkColumn {
     Material,
     Kms,
     Pdop,
+    Rise,
     Note,
     F,
     V,
@@ -31,8 +32,8 @@ enum class NetworkColumn {
     Diaphragm,
 };
 
-inline constexpr int kNetworkInputColumns = 10;
-inline constexpr int kNetworkColumns = 20;
+inline constexpr int kNetworkInputColumns = 11;
+inline constexpr int kNetworkColumns = 21;
 
 constexpr int ColumnIndex(NetworkColumn column) {
     return static_cast<int>(column);
@@ -51,6 +52,7 @@ constexpr bool HoldsNumbers(int column) {
     case NetworkColumn::Size:
     case NetworkColumn::Kms:
     case NetworkColumn::Pdop:
+    case NetworkColumn::Rise:
         return true;
     default:
         return false;
@@ -62,7 +64,7 @@ std::string_view NetworkColumnCaption(int column);
 // for the diaphragm, whose cell joins several.
 const ResultColumn* NetworkResultColumn(int column);
 // The column of its name in form steps (id, next, flow, length, shape, size, material, kms,
-// pdop, note, F, V, R, Rl, Pd, Z, dP, sumdP, imbalance, diaphragm) or of its number from 1.
+// pdop, rise, note, F, V, R, Rl, Pd, Z, dP, sumdP, imbalance, diaphragm) or of its number from 1.
 std::optional<int> NetworkColumnOfKey(std::string_view key);
 
 } // namespace flowsizer

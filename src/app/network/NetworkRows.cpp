@@ -96,6 +96,7 @@ std::vector<NetworkRow> RowsOfProject(std::vector<NetworkSection> sections) {
         texts[ColumnIndex(NetworkColumn::Material)] = MaterialText(section.material);
         texts[ColumnIndex(NetworkColumn::Kms)] = section.kms;
         texts[ColumnIndex(NetworkColumn::Pdop)] = section.pdop;
+        texts[ColumnIndex(NetworkColumn::Rise)] = section.rise;
         texts[ColumnIndex(NetworkColumn::Note)] = section.note;
         rows.push_back(std::move(row));
     }
@@ -180,6 +181,7 @@ NetworkSection SectionOfRow(const NetworkRow& row, int rowNumber, std::vector<Ro
     }
     section.kms = text(NetworkColumn::Kms);
     section.pdop = text(NetworkColumn::Pdop);
+    section.rise = text(NetworkColumn::Rise);
     section.note = text(NetworkColumn::Note);
     return section;
 }

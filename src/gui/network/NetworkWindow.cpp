@@ -36,17 +36,27 @@ constexpr int kDefaultHeight = 520;
 constexpr const char* kFilter = "Проекты сети (*.fsnet)";
 // The widest usual text of each column, for its first width; ΣKMS holds a list written by
 // «Местные сопротивления» and, while edited, its "…".
-constexpr std::array<const char*, kNetworkColumns> kSampleTexts = {
-    "9999",           "9999",
-    "99999.9",        "999.9",
-    "прямоугольный",  "авто → 1000x800",
-    "Оштукатуренный", "0.5+2*0.21+1.8 …",
-    "999.9",          "Примечание к участку",
-    "0.000",          "99.99",
-    "9.999",          "999.999",
-    "999.99",         "999.999",
-    "999.999",        "9999.999",
-    "100.0",          "ζ 10.55; f 0.123; d0 123 мм"};
+constexpr std::array<const char*, kNetworkColumns> kSampleTexts = {"9999",
+                                                                   "9999",
+                                                                   "99999.9",
+                                                                   "999.9",
+                                                                   "прямоугольный",
+                                                                   "авто → 1000x800",
+                                                                   "Оштукатуренный",
+                                                                   "0.5+2*0.21+1.8 …",
+                                                                   "999.9",
+                                                                   "-99.9",
+                                                                   "Примечание к участку",
+                                                                   "0.000",
+                                                                   "99.99",
+                                                                   "9.999",
+                                                                   "999.999",
+                                                                   "999.99",
+                                                                   "999.999",
+                                                                   "999.999",
+                                                                   "9999.999",
+                                                                   "100.0",
+                                                                   "ζ 10.55; f 0.123; d0 123 мм"};
 
 QString ToQt(const std::string& text) {
     return QString::fromStdString(text);
