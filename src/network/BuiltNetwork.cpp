@@ -123,7 +123,8 @@ double SectionZeta(const BuiltNetwork& network, std::size_t i, const std::vector
         }
         try {
             fittingsZeta =
-                SectionFittingsZeta(section.fittings, Stream(section, flows[i]), downstream);
+                EvaluateSectionFittings(section.fittings, Stream(section, flows[i]), downstream)
+                    .sum;
         } catch (const fittings::FittingError&) {
             // Flows a tee's table has no value for (a reversed or vanishing branch) keep
             // the design value.
