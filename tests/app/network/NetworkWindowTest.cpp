@@ -305,6 +305,8 @@ TEST(NetworkSummary, APathOfMoreThanSixSectionsShowsItsEndsAndCount) {
         }
         EXPECT_EQ(ShortMainPath(path), c.shown) << c.sections;
     }
+}
+
 // Nexts follow the number their text stands for, as the calculation reads it: a next «5»
 // is the section «05», and a next that reads as no row's number stays as typed.
 TEST_F(NetworkWindow, RenumberingFollowsTheNumbersNotTheirSpelling) {
