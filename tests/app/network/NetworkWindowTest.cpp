@@ -131,10 +131,10 @@ TEST_F(NetworkWindow, TheEditMenuNamesWhatUndoAndRedoWouldDo) {
 
 TEST_F(NetworkWindow, PastedRowsSavedAndReopenedGiveTheSameFile) {
     TypeThreeBranches();
-    // Two rows as a spreadsheet puts them on the clipboard: CR LF, a quoted note.
+    // Two rows as a spreadsheet puts them on the clipboard: CR LF, no rise, a quoted note.
     const auto tsv =
-        folder_.Write("rows.tsv", "5\t4\t300\t1.5\tк\t160\tСтальной\t0.3\t0\t\"a\tb\"\r\n"
-                                  "6\t4\t200\t2\tп\t200x100\t1\t0.2\t0\t\r\n");
+        folder_.Write("rows.tsv", "5\t4\t300\t1.5\tк\t160\tСтальной\t0.3\t0\t\t\"a\tb\"\r\n"
+                                  "6\t4\t200\t2\tп\t200x100\t1\t0.2\t0\t\t\r\n");
     Run({"net:paste[5][id]=" + tsv.string()});
     ASSERT_EQ(logic().RowCount(), 6);
     EXPECT_EQ(Cell(5, NetworkColumn::Shape), "круглый");
