@@ -52,10 +52,10 @@ void Geometry(const NetworkProject& project, const NetworkSection& section,
                                           inputs.material.Roughness, rho};
             const CatalogueChoice picked = ChooseCatalogueSize(
                 round ? catalogues.round : catalogues.rect, section.shape, request);
-            chosen = ChosenSize{
-                result.Q, picked.sides,
-                FormatSectionSize(picked.sides, section.shape, project.decimalSeparator),
-                picked.fits};
+            chosen =
+                ChosenSize{result.Q, picked.sides,
+                           FormatSectionSize(picked.sides, section.shape, project.decimalSeparator),
+                           picked.fits};
         }
         sides = chosen->sides;
         result.size = chosen->text;

@@ -93,8 +93,7 @@ QByteArray Render(const ChartPaint& paint, const std::string& title, ChartFileFo
 QString Save(const QByteArray& bytes, const std::filesystem::path& path) {
     try {
         WriteExportFile(
-            path,
-            std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+            path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     } catch (const std::exception& error) {
         return QString::fromStdString(error.what());
     }
