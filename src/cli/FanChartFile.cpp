@@ -1,8 +1,8 @@
-// The fan chart's inputs from the fan's operation, drawn by the chart kit and saved.
+// The fan chart of the fan's operation saved in the format its file's name asks for.
 #include "FanChartFile.h"
 
-#include "chart/FanChartModel.h"
 #include "render/ChartExport.h"
+#include "report/FanChartOf.h"
 
 #include <algorithm>
 #include <cctype>
@@ -11,27 +11,6 @@ namespace flowsizer {
 namespace {
 
 constexpr QSize kChartSize{800, 600};
-
-ChartPolyline Polyline(const std::vector<CurvePoint>& points) {
-    ChartPolyline polyline;
-    for (const CurvePoint& point : points) {
-        polyline.push_back({point.flow, point.pressure});
-    }
-    return polyline;
-}
-
-FanChartInputs Inputs(const FanOperation& operation) {
-    FanChartInputs inputs;
-    inputs.fanName = operation.fanName;
-    inputs.fanCurve = Polyline(operation.fanCurve);
-    inputs.systemCurve = Polyline(operation.systemCurve);
-    inputs.design = {operation.design.flow, operation.design.pressure};
-    inputs.required = {operation.required.flow, operation.required.pressure};
-    if (operation.operating) {
-        inputs.operating = ChartPoint{operation.operating->flow, operation.operating->pressure};
-    }
-    return inputs;
-}
 
 } // namespace
 
@@ -56,7 +35,7 @@ std::string WriteFanChart(const FanOperation& operation, const std::filesystem::
     if (!format) {
         return file.string() + ": нужен файл .svg, .png или .pdf";
     }
-    return SaveChart(BuildFanChart(Inputs(operation)), *format, kChartSize, file).toStdString();
+    return SaveChart(FanChartOf(operation), *format, kChartSize, file).toStdString();
 }
 
 } // namespace flowsizer

@@ -4,18 +4,17 @@
 #include "HeadlessPdf.h"
 
 #include "app/kit/FilePlaces.h"
-#include "network/ActualFlowCalculation.h"
-#include "network/BuiltNetwork.h"
 #include "network/FanList.h"
+#include "network/NetworkAnalysis.h"
 #include "network/NetworkCalculation.h"
 #include "network/NetworkFile.h"
 #include "network/NetworkReport.h"
 #include "network/NetworkSession.h"
 #include "platform/DecimalSeparators.h"
 #include "platform/OutputOverInput.h"
+#include "render/NoteOdtPictures.h"
 #include "render/NotePdf.h"
 #include "report/NetworkNote.h"
-#include "report/NoteOdt.h"
 
 #include <filesystem>
 #include <iostream>
@@ -71,35 +70,19 @@ void ChooseFan(const NetworkOptions& options, NetworkProject& project) {
 }
 
 // The fan's points and the actual flows, of a network that calculated.
-struct Analysis {
-    std::optional<FanOperation> fan;
-    std::optional<ActualFlowResult> actual;
-
-    NetworkAnalysis View() const { return {fan ? &*fan : nullptr, actual ? &*actual : nullptr}; }
-};
-
-Analysis Analyse(const NetworkOptions& options, const NetworkProject& project,
-                 const NetworkCatalogues& catalogues, NetworkExpressions& expressions,
-                 const NetworkResult& result) {
-    Analysis analysis;
-    if (project.fan) {
-        std::vector<NetworkIssue> issues;
-        const auto built =
-            BuildNetwork(project, result, catalogues, expressions, !options.noDiaphragms, issues);
-        if (built) {
-            analysis.fan = OperateFan(*built, *project.fan, result.total, project.decimalSeparator);
-        }
-    }
+NetworkAnalysisResult Analyse(const NetworkOptions& options, const NetworkProject& project,
+                              const NetworkCatalogues& catalogues, NetworkExpressions& expressions,
+                              const NetworkResult& result) {
+    std::optional<ActualFlowOptions> actual;
     if (options.actual) {
-        analysis.actual = CalculateActualFlows(project, result, catalogues, expressions,
-                                               {!options.noDiaphragms, options.tOut});
+        actual = ActualFlowOptions{!options.noDiaphragms, options.tOut};
     }
-    return analysis;
+    return AnalyseNetwork(project, result, catalogues, expressions, actual);
 }
 
 // The fan chart, when asked for: an empty text, or why it was not written. Needs the
 // application object.
-std::string FanChart(const NetworkOptions& options, const Analysis& analysis,
+std::string FanChart(const NetworkOptions& options, const NetworkAnalysisResult& analysis,
                      const std::vector<std::filesystem::path>& inputs) {
     if (!analysis.fan) {
         return options.file.string() + ": в проекте нет вентилятора («fan») для графика";
@@ -153,12 +136,14 @@ int Run(const NetworkOptions& options) {
         }
         return kInvalidProject;
     }
-    const Analysis analysis = Analyse(options, project, catalogues, expressions, result);
+    const NetworkAnalysisResult analysis =
+        Analyse(options, project, catalogues, expressions, result);
     std::vector<std::filesystem::path> inputs = loader.Files(project);
     inputs.insert(inputs.begin(), request.file);
-    // One application object for both drawings: Qt allows one per process at a time.
-    const auto application =
-        options.fanChart || options.pdf ? std::make_unique<HeadlessPdf>() : nullptr;
+    // One application object for every drawing: Qt allows one per process at a time. An
+    // OpenDocument note draws the fan's chart.
+    const bool drawing = options.fanChart || options.pdf || (options.odt && analysis.fan);
+    const auto application = drawing ? std::make_unique<HeadlessPdf>() : nullptr;
     if (options.fanChart) {
         if (const std::string error = FanChart(options, analysis, inputs); !error.empty()) {
             std::cerr << error << '\n';
@@ -178,14 +163,14 @@ int Run(const NetworkOptions& options) {
                 return kFileError;
             }
         }
-        const NoteDocument document =
-            NetworkNote(project, result, request.file.stem().string(), TodayText());
+        const NoteDocument document = NetworkNote(project, result, request.file.stem().string(),
+                                                  TodayText(), analysis.View());
         try {
             if (options.pdf) {
                 WriteNotePdf(document, *options.pdf);
             }
             if (options.odt) {
-                WriteNoteOdt(document, *options.odt);
+                WriteNoteOdtWithCharts(document, *options.odt);
             }
         } catch (const Exception& error) {
             std::cerr << error.Message() << '\n';

@@ -58,13 +58,7 @@ private:
     std::string cells_;
 };
 
-std::string Number(double value, int decimals, const TableOptions& options) {
-    const char separator = options.format == TableFormat::Tsv ? options.decimalSeparator : '.';
-    return FormatGeneral(RoundDecimals(value, options.digits.value_or(decimals)), 15, 0, separator);
-}
-
-std::string SectionRow(const SectionRecord& record, const ActualSectionFlow* actual,
-                       const TableOptions& options) {
+std::string SectionRow(const SectionRecord& record, const TableOptions& options) {
     const SectionResult& section = record.section;
     const char separator = options.format == TableFormat::Tsv ? options.decimalSeparator : '.';
     Row row(options);
@@ -83,9 +77,10 @@ std::string SectionRow(const SectionRecord& record, const ActualSectionFlow* act
             row.Text(ResultText(ResultColumnOf(key), record, separator, options.digits));
         }
     }
-    if (actual) {
-        row.Text(Number(actual->actual, 3, options));
-        row.Text(Number(actual->deviation, 1, options));
+    if (record.actual) {
+        for (const std::string_view key : {"Qactual", "deviation"}) {
+            row.Text(ResultText(ResultColumnOf(key), record, separator, options.digits));
+        }
     }
     return row.Cells();
 }
@@ -210,8 +205,9 @@ std::string NetworkTable(const NetworkResult& result, const TableOptions& option
     }
     const bool actual = analysis.actual && analysis.actual->solved;
     if (actual) {
-        captions.Text("Lфакт, м³/ч");
-        captions.Text("Откл., %");
+        for (const std::string_view key : {"Qactual", "deviation"}) {
+            captions.Text(std::string(ResultColumnOf(key).caption));
+        }
     }
     std::string text = captions.Cells() + "\n";
     std::map<int, const BranchBalance*> branches;
@@ -221,9 +217,9 @@ std::string NetworkTable(const NetworkResult& result, const TableOptions& option
     for (std::size_t i = 0; i < result.sections.size(); ++i) {
         const SectionResult& section = result.sections[i];
         const auto found = branches.find(section.id);
-        const SectionRecord record{section, found == branches.end() ? nullptr : found->second};
-        text +=
-            SectionRow(record, actual ? &analysis.actual->sections[i] : nullptr, options) + "\n";
+        const SectionRecord record{section, found == branches.end() ? nullptr : found->second,
+                                   actual ? &analysis.actual->sections[i] : nullptr};
+        text += SectionRow(record, options) + "\n";
     }
     return text + Comments(result, options) + AnalysisComments(analysis, options);
 }

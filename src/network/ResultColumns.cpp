@@ -1,6 +1,8 @@
 // The sheet of result columns and the rounding every rendering shares.
 #include "ResultColumns.h"
 
+#include "ActualFlowCalculation.h"
+
 #include "platform/FloatingPoint.h"
 #include "platform/NumberText.h"
 
@@ -95,6 +97,16 @@ constexpr std::array kColumns =
                              return std::nullopt;
                          }
                          return *diaphragm->d0 * 1000;
+                     }},
+        // Negative when the section's flow reverses.
+        ResultColumn{"Qactual", "Lфакт, м³/ч", 3, 3,
+                     [](const SectionRecord& record) -> std::optional<double> {
+                         return record.actual ? std::optional(record.actual->actual) : std::nullopt;
+                     }},
+        ResultColumn{"deviation", "Откл., %", 1, 1,
+                     [](const SectionRecord& record) -> std::optional<double> {
+                         return record.actual ? std::optional(record.actual->deviation)
+                                              : std::nullopt;
                      }},
 };
 

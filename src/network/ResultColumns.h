@@ -12,10 +12,14 @@
 
 namespace flowsizer {
 
-// A section's result with the balancing of the branch it begins, if it begins one.
+struct ActualSectionFlow;
+
+// A section's result with the balancing of the branch it begins, if it begins one, and its
+// actual flow when those were asked.
 struct SectionRecord {
     const SectionResult& section;
     const BranchBalance* branch = nullptr;
+    const ActualSectionFlow* actual = nullptr;
 };
 
 struct ResultColumn {

@@ -1,5 +1,9 @@
 // Page layout of a calculation note: blocks flow down the page, tables break between rows.
 #include "NoteLayout.h"
+
+#include "ChartExport.h"
+#include "FanChartPainter.h"
+
 #include "platform/Version.h"
 
 #include <QFontMetricsF>
@@ -21,6 +25,10 @@ constexpr double kCellPaddingMm = 1.2;
 constexpr double kParagraphGapMm = 1.5;
 constexpr double kHeadingGapMm = 5;
 constexpr std::size_t kWideTableColumns = 8; // more columns take a smaller font
+constexpr double kChartWidthMm = 160;
+// The chart is drawn as an exported chart of this many pixels, scaled to its place, so its
+// lines and labels keep the proportions of the files the command line writes.
+const QSizeF kChartPixels(800, 600);
 
 QString Text(const std::string& text) {
     return QString::fromStdString(text);
@@ -121,7 +129,19 @@ private:
         case NoteBlock::Kind::Table:
             AddTable(block.table);
             break;
+        case NoteBlock::Kind::FanChart:
+            AddChart(block.fanChart);
+            break;
         }
+    }
+
+    void AddChart(const std::shared_ptr<const FanChart>& chart) {
+        const double width = std::min(width_, kChartWidthMm * mm_);
+        const double height = width * kChartPixels.height() / kChartPixels.width();
+        Reserve(kParagraphGapMm * mm_ + height);
+        y_ += kParagraphGapMm * mm_;
+        pages_.back().charts.push_back({QRectF((width_ - width) / 2, y_, width, height), chart});
+        y_ += height;
     }
 
     // Columns as wide as their texts need, shrunk in proportion to their excess over an
@@ -237,6 +257,15 @@ private:
     std::vector<NotePage> pages_;
 };
 
+void PaintNoteChart(QPainter& painter, const PlacedChart& placed) {
+    painter.save();
+    painter.translate(placed.rect.topLeft());
+    painter.scale(placed.rect.width() / kChartPixels.width(),
+                  placed.rect.height() / kChartPixels.height());
+    PaintFanChart(painter, *placed.chart, QRectF(QPointF(0, 0), kChartPixels), ChartExportFont());
+    painter.restore();
+}
+
 } // namespace
 
 void PrepareNotePage(QPagedPaintDevice& device) {
@@ -316,6 +345,9 @@ void PaintNotePages(const std::vector<NotePage>& pages, QPagedPaintDevice& devic
                                      ? placed.rect.adjusted(padding, padding, -padding, -padding)
                                      : placed.rect;
             painter.drawText(inner, placed.flags, placed.text);
+        }
+        for (const PlacedChart& placed : pages[i].charts) {
+            PaintNoteChart(painter, placed);
         }
     }
 }

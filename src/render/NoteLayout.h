@@ -1,6 +1,6 @@
 // A calculation note laid out on A4 pages: a running header and a page number on every
 // page, headings kept with what follows them, tables that break between rows and repeat
-// their header row on each page they continue on.
+// their header row on each page they continue on, charts kept whole.
 #pragma once
 
 #include "report/NoteDocument.h"
@@ -9,6 +9,7 @@
 #include <QRectF>
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 class QPagedPaintDevice;
@@ -40,8 +41,15 @@ struct PlacedText {
     bool shaded = false;
 };
 
+// A fan chart placed on a page.
+struct PlacedChart {
+    QRectF rect;
+    std::shared_ptr<const FanChart> chart;
+};
+
 struct NotePage {
     std::vector<PlacedText> texts;
+    std::vector<PlacedChart> charts;
 };
 
 // Sets `device` to A4 portrait with the note's margins.

@@ -1,6 +1,7 @@
 // The network's note, built from its calculated result.
 #include "NetworkNote.h"
 
+#include "FanChartOf.h"
 #include "NoteFormulas.h"
 
 #include "fittings/FittingCatalogue.h"
@@ -374,6 +375,101 @@ void AddGravity(NoteDocument& note, const NetworkProject& project, const Network
     note.AddError("Естественной тяги недостаточно на путях от участков " + shortPaths + ".");
 }
 
+// The fan's point as the figures of its curve give it: flow, pressure, and efficiency and
+// power where the maker gives them.
+void AddFanPoint(ReportTable& table, const std::string& what, const FanPoint& point) {
+    table.rows.push_back({what + ": расход L,[м³/ч]", Number(point.flow, 1)});
+    table.rows.push_back({what + ": давление P,[Па]", Number(point.pressure, 1)});
+    if (point.efficiency) {
+        table.rows.push_back({what + ": КПД,[%]", Percent(*point.efficiency)});
+    }
+    if (point.power) {
+        table.rows.push_back(
+            {what + ": мощность N,[кВт]", Number(*point.power, ShownDecimals(*point.power, 3))});
+    }
+}
+
+void AddFan(NoteDocument& note, const std::string& heading, const ProjectFan& fan,
+            const FanOperation& operation) {
+    note.AddHeading(heading);
+    note.AddParagraph("Вентилятор «" + operation.fanName +
+                      "». Его характеристика между заданными точками — монотонный кубический "
+                      "сплайн Эрмита (PCHIP, наклоны по Фричу — Бутланду). Характеристика сети "
+                      "— потери основного направления при всех расчётных расходах, изменённых "
+                      "в одно число раз, с пересчётом R и ζ при каждом расходе. Требуемая точка "
+                      "— расчётный расход с запасом на подсосы и потери сети с запасом по "
+                      "давлению.");
+    ReportTable table{"", {"Параметр", "Значение"}, {}};
+    table.rows.push_back({"Расчётный расход сети L,[м³/ч]", Number(operation.design.flow, 1)});
+    table.rows.push_back({"Потери давления в сети P,[Па]", Number(operation.design.pressure, 3)});
+    table.rows.push_back({"Запас по расходу на подсосы,[%]", Percent(fan.leakage)});
+    table.rows.push_back({"Запас по давлению,[%]", Percent(fan.pressureReserve)});
+    table.rows.push_back({"Требуемая точка: расход L,[м³/ч]", Number(operation.required.flow, 1)});
+    table.rows.push_back(
+        {"Требуемая точка: давление P,[Па]", Number(operation.required.pressure, 1)});
+    if (operation.pressureAtRequired) {
+        table.rows.push_back({"Давление вентилятора при требуемом расходе,[Па]",
+                              Number(*operation.pressureAtRequired, 1)});
+    }
+    if (const auto& point = operation.operating) {
+        AddFanPoint(table, "Рабочая точка", *point);
+        table.rows.push_back({"Запас по расходу в рабочей точке,[%]",
+                              Percent(point->flow / operation.design.flow - 1)});
+        table.rows.push_back({"Запас по давлению в рабочей точке,[%]",
+                              Percent(point->pressure / operation.design.pressure - 1)});
+    }
+    note.AddTable(std::move(table));
+    for (const std::string& message : operation.messages) {
+        note.AddError(message + ".");
+    }
+    note.AddFanChart(FanChartOf(operation),
+                     "График вентилятора и сети в этот файл не выводится: он есть в записке "
+                     "PDF и выводится командой flowsizer-cli network ФАЙЛ --fan-chart.");
+}
+
+std::string ConditionsText(const ActualFlowResult& actual) {
+    std::string text = actual.diaphragms ? "с диафрагмами увязки" : "без диафрагм увязки";
+    if (actual.tOut) {
+        text += ", наружный воздух " + Number(*actual.tOut, 1) + " °C";
+    }
+    return text;
+}
+
+void AddActualFlows(NoteDocument& note, const std::string& heading, const NetworkResult& result,
+                    const ActualFlowResult& actual, bool fan) {
+    note.AddHeading(heading);
+    note.AddParagraph("Расходы, которые сеть пропускает при подобранных размерах (" +
+                      ConditionsText(actual) +
+                      "): в каждом узле потери сходящихся ветвей равны; R, λ и ζ тройников "
+                      "взяты при фактических расходах, по тем же формулам, что в расчёте.");
+    if (!actual.solved) {
+        for (const NetworkIssue& issue : actual.issues) {
+            note.AddError(issue.text);
+        }
+        return;
+    }
+    ReportTable table{"",
+                      {"№", std::string(ResultColumnOf("Q").caption),
+                       std::string(ResultColumnOf("Qactual").caption),
+                       std::string(ResultColumnOf("deviation").caption), "Примечание"},
+                      {}};
+    for (std::size_t i = 0; i < result.sections.size(); ++i) {
+        const SectionRecord record{result.sections[i], nullptr, &actual.sections[i]};
+        table.rows.push_back({std::to_string(record.section.id), Shown("Q", record),
+                              Shown("Qactual", record), Shown("deviation", record),
+                              actual.sections[i].actual < 0 ? "опрокидывание тяги" : ""});
+    }
+    note.AddTable(std::move(table));
+    if (fan && actual.operatingPoint) {
+        ReportTable point{"", {"Параметр", "Значение"}, {}};
+        AddFanPoint(point, "Рабочая точка при фактических расходах", *actual.operatingPoint);
+        note.AddTable(std::move(point));
+    }
+    for (const NetworkIssue& issue : actual.issues) {
+        note.AddError(issue.text);
+    }
+}
+
 void AddIssues(NoteDocument& note, const NetworkResult& result) {
     for (const NetworkIssue& issue : result.issues) {
         note.AddError(issue.text);
@@ -383,7 +479,8 @@ void AddIssues(NoteDocument& note, const NetworkResult& result) {
 } // namespace
 
 NoteDocument NetworkNote(const NetworkProject& project, const NetworkResult& result,
-                         const std::string& projectName, std::string date) {
+                         const std::string& projectName, std::string date,
+                         const NetworkAnalysis& analysis) {
     // A fault that arithmetic before the note left pending (the main window's recalculation
     // of an empty field) is none of the note's: its figures were computed and checked already.
     ClearFloatFaults();
@@ -403,8 +500,19 @@ NoteDocument NetworkNote(const NetworkProject& project, const NetworkResult& res
     AddBalance(note, project, result);
     AddGravity(note, project, result);
     AddSectionDetails(note, project, result);
+    int section = 8;
+    const auto heading = [&section](const char* text) {
+        return std::to_string(section++) + ". " + text;
+    };
+    if (project.fan && analysis.fan) {
+        AddFan(note, heading("Вентилятор"), *project.fan, *analysis.fan);
+    }
+    if (analysis.actual) {
+        AddActualFlows(note, heading("Фактические расходы"), result, *analysis.actual,
+                       analysis.fan != nullptr);
+    }
     if (!result.issues.empty()) {
-        note.AddHeading("8. Замечания");
+        note.AddHeading(heading("Замечания"));
         AddIssues(note, result);
     }
     return note;

@@ -1,19 +1,23 @@
-// A calculation note as content: headings, paragraphs and tables in reading order,
+// A calculation note as content: headings, paragraphs, tables and charts in reading order,
 // laid out on pages by whoever prints it.
 #pragma once
 
 #include "ReportTable.h"
 
+#include "chart/FanChartModel.h"
+
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace flowsizer {
 
 struct NoteBlock {
-    enum class Kind { Heading, Paragraph, Formula, Error, Table };
+    enum class Kind { Heading, Paragraph, Formula, Error, Table, FanChart };
     Kind kind = Kind::Paragraph;
-    std::string text; // all kinds but Table
+    std::string text; // all kinds but Table; of a chart, what a writer that draws none says
     ReportTable table;
+    std::shared_ptr<const FanChart> fanChart;
 };
 
 struct NoteDocument {
@@ -23,19 +27,25 @@ struct NoteDocument {
     std::vector<NoteBlock> blocks;
 
     void AddHeading(std::string text) {
-        blocks.push_back({NoteBlock::Kind::Heading, std::move(text), {}});
+        blocks.push_back({NoteBlock::Kind::Heading, std::move(text), {}, {}});
     }
     void AddParagraph(std::string text) {
-        blocks.push_back({NoteBlock::Kind::Paragraph, std::move(text), {}});
+        blocks.push_back({NoteBlock::Kind::Paragraph, std::move(text), {}, {}});
     }
     void AddFormula(std::string text) {
-        blocks.push_back({NoteBlock::Kind::Formula, std::move(text), {}});
+        blocks.push_back({NoteBlock::Kind::Formula, std::move(text), {}, {}});
     }
     void AddError(std::string text) {
-        blocks.push_back({NoteBlock::Kind::Error, std::move(text), {}});
+        blocks.push_back({NoteBlock::Kind::Error, std::move(text), {}, {}});
     }
     void AddTable(ReportTable table) {
-        blocks.push_back({NoteBlock::Kind::Table, {}, std::move(table)});
+        blocks.push_back({NoteBlock::Kind::Table, {}, std::move(table), {}});
+    }
+    void AddFanChart(FanChart chart, std::string instead) {
+        blocks.push_back({NoteBlock::Kind::FanChart,
+                          std::move(instead),
+                          {},
+                          std::make_shared<const FanChart>(std::move(chart))});
     }
 };
 

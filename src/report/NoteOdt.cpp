@@ -19,6 +19,9 @@ constexpr const char* kNamespaces =
     R"( xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0")"
     R"( xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0")"
     R"( xmlns:fo="urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0")"
+    R"( xmlns:draw="urn:oasis:names:tc:opendocument:xmlns:drawing:1.0")"
+    R"( xmlns:svg="urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0")"
+    R"( xmlns:xlink="http://www.w3.org/1999/xlink")"
     R"( office:version="1.2")";
 
 // Text as XML character data: markup escaped, line breaks and tabs as ODF's own elements,
@@ -88,7 +91,20 @@ std::string Table(const ReportTable& table, int number) {
     return xml + "</table:table>";
 }
 
-std::string Content(const NoteDocument& note) {
+// The chart in a paragraph of its own, as large as the text is wide.
+std::string Picture(const std::string& name, int number) {
+    return std::string(R"(<text:p text:style-name="Text_20_body">)") +
+           R"(<draw:frame draw:name="График)" + std::to_string(number) +
+           R"(" text:anchor-type="as-char" svg:width="16cm" svg:height="12cm">)" +
+           R"(<draw:image xlink:href=")" + name +
+           R"(" xlink:type="simple" xlink:show="embed" xlink:actuate="onLoad"/>)" +
+           "</draw:frame></text:p>";
+}
+
+// The PNG files of the pictures, by their names in the package.
+using PictureFiles = std::vector<std::pair<std::string, std::string>>;
+
+std::string Content(const NoteDocument& note, const NotePictures& pictures, PictureFiles& files) {
     std::string body = Paragraph("Title", note.title) + Paragraph("Subtitle", note.subtitle);
     if (!note.date.empty()) {
         body += Paragraph("Date", note.date);
@@ -111,6 +127,15 @@ std::string Content(const NoteDocument& note) {
             break;
         case NoteBlock::Kind::Table:
             body += Table(block.table, ++tables);
+            break;
+        case NoteBlock::Kind::FanChart:
+            if (!pictures) {
+                body += Paragraph("Text_20_body", block.text);
+                break;
+            }
+            files.emplace_back("Pictures/chart" + std::to_string(files.size() + 1) + ".png",
+                               pictures(*block.fanChart));
+            body += Picture(files.back().first, static_cast<int>(files.size()));
             break;
         }
     }
@@ -175,29 +200,44 @@ std::string Styles(const NoteDocument& note) {
            "</style:footer></style:master-page></office:master-styles></office:document-styles>";
 }
 
-std::string Manifest() {
+std::string PictureEntries(const PictureFiles& pictures) {
+    std::string entries;
+    for (const auto& [name, bytes] : pictures) {
+        entries += R"(<manifest:file-entry manifest:full-path=")" + name +
+                   R"(" manifest:media-type="image/png"/>)";
+    }
+    return entries;
+}
+
+std::string Manifest(const PictureFiles& pictures) {
     return std::string(R"(<?xml version="1.0" encoding="UTF-8"?>)") +
            R"(<manifest:manifest xmlns:manifest="urn:oasis:names:tc:opendocument:xmlns:manifest:1.0")"
            R"( manifest:version="1.2"><manifest:file-entry manifest:full-path="/")"
            R"( manifest:version="1.2" manifest:media-type=")" +
            kMimeType +
            R"("/><manifest:file-entry manifest:full-path="content.xml" manifest:media-type="text/xml"/>)"
-           R"(<manifest:file-entry manifest:full-path="styles.xml" manifest:media-type="text/xml"/>)"
-           "</manifest:manifest>";
+           R"(<manifest:file-entry manifest:full-path="styles.xml" manifest:media-type="text/xml"/>)" +
+           PictureEntries(pictures) + "</manifest:manifest>";
 }
 
 } // namespace
 
-std::string NoteOdt(const NoteDocument& note) {
+std::string NoteOdt(const NoteDocument& note, const NotePictures& pictures) {
+    PictureFiles files;
+    const std::string content = Content(note, pictures, files);
     // The mimetype comes first and stored, so that a reader knows the file by its start.
-    return StoredZip({{"mimetype", kMimeType},
-                      {"content.xml", Content(note)},
-                      {"styles.xml", Styles(note)},
-                      {"META-INF/manifest.xml", Manifest()}});
+    std::vector<std::pair<std::string, std::string>> entries = {
+        {"mimetype", kMimeType},
+        {"content.xml", content},
+        {"styles.xml", Styles(note)},
+        {"META-INF/manifest.xml", Manifest(files)}};
+    entries.insert(entries.end(), files.begin(), files.end());
+    return StoredZip(entries);
 }
 
-void WriteNoteOdt(const NoteDocument& note, const std::filesystem::path& file) {
-    WriteExportFile(file, NoteOdt(note));
+void WriteNoteOdt(const NoteDocument& note, const std::filesystem::path& file,
+                  const NotePictures& pictures) {
+    WriteExportFile(file, NoteOdt(note, pictures));
 }
 
 } // namespace flowsizer

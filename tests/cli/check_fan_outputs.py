@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Runs `flowsizer-cli network` on the fan fork and reads its outputs back with Python's own
-JSON, CSV and XML readers. The fork's fan passes through its design point (1800 m³/h,
-65.5147 Pa); the flows without diaphragms come from a separate script (python3-fluids'
-Altshul factor and scipy's fsolve), not from the program."""
+JSON, CSV, XML and ZIP readers and pdftotext, the calculation notes included. The fork's fan
+passes through its design point (1800 m³/h, 65.5147 Pa); the flows without diaphragms come
+from a separate script (python3-fluids' Altshul factor and scipy's fsolve), not from the
+program."""
 import csv
 import io
 import json
@@ -11,6 +12,7 @@ import subprocess
 import sys
 import tempfile
 import xml.etree.ElementTree as ElementTree
+import zipfile
 
 cli, project = sys.argv[1], sys.argv[2]
 
@@ -64,4 +66,23 @@ with tempfile.TemporaryDirectory() as folder:
     assert "рабочая" in texts and "требуемая" in texts, texts
     polylines = [node for node in root.iter() if node.tag.endswith("polyline")]
     assert len(polylines) >= 2, len(polylines)
+    # The note: the fan's section with its chart, and the actual flows asked with --actual.
+    pdf, odt = os.path.join(folder, "note.pdf"), os.path.join(folder, "note.odt")
+    assert run("--actual", "--no-diaphragms", "--pdf", pdf, "--odt", odt) == ""
+    text = subprocess.run(["pdftotext", "-layout", pdf, "-"], capture_output=True,
+                          text=True, check=True).stdout
+    for part in ["8. Вентилятор", "Требуемая точка", "Вентилятор «Через расчётную точку» и",
+                 "9. Фактические расходы", "1581.137"]:
+        assert part in text, (part, text)
+    with zipfile.ZipFile(odt) as archive:
+        assert archive.read("Pictures/chart1.png").startswith(b"\x89PNG\r\n\x1a\n")
+        manifest = archive.read("META-INF/manifest.xml").decode()
+        assert 'manifest:full-path="Pictures/chart1.png"' in manifest, manifest
+        content = ElementTree.fromstring(archive.read("content.xml"))
+    links = [node.get("{http://www.w3.org/1999/xlink}href") for node in content.iter()
+             if node.tag.endswith("}image")]
+    assert links == ["Pictures/chart1.png"], links
+    cells = ["".join(node.itertext()) for node in content.iter() if node.tag.endswith("}table-cell")]
+    assert "Фактические расходы" in "".join(content.itertext())
+    assert "1581.137" in cells and "97.6" in cells, cells
 print("fan outputs read back")

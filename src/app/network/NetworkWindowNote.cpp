@@ -1,6 +1,7 @@
 // «Расчётная записка» from the network window: the note of the table as it stands.
 #include "NetworkWindowLogic.h"
 
+#include "network/NetworkAnalysis.h"
 #include "network/NetworkSession.h"
 #include "platform/Errors.h"
 #include "report/NetworkNote.h"
@@ -19,7 +20,11 @@ std::optional<NoteDocument> NetworkWindowLogic::Note(std::string date) {
         return std::nullopt;
     }
     const std::string name = file_ ? file_->stem().string() : "Новый проект";
-    return NetworkNote(converted.project, result_, name, std::move(date));
+    std::vector<std::string> catalogueErrors;
+    const NetworkCatalogues catalogues = catalogues_.For(converted.project, catalogueErrors);
+    const NetworkAnalysisResult analysis =
+        AnalyseNetwork(converted.project, result_, catalogues, expressions_, std::nullopt);
+    return NetworkNote(converted.project, result_, name, std::move(date), analysis.View());
 }
 
 bool NetworkWindowLogic::ExportNote(const std::filesystem::path& file, const NoteWriter& write) {

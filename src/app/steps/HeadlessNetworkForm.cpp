@@ -175,7 +175,11 @@ void HeadlessNetworkForm::RunStep(const std::string& step) {
     } else if (s.verb == "export:csv" && withArgument) {
         logic_.ExportCsv(s.argument);
     } else if (s.verb == "export:odt" && withArgument) {
-        FailOnError([&] { return logic_.ExportNote(s.argument, WriteNoteOdt); });
+        // Without Qt to draw with, the fan's chart is a sentence in this note.
+        const auto write = [](const NoteDocument& note, const std::filesystem::path& file) {
+            WriteNoteOdt(note, file);
+        };
+        FailOnError([&] { return logic_.ExportNote(s.argument, write); });
     } else if (s.verb == "export:pdf" && withArgument) {
         if (!noteWriter_) {
             throw StepError("No calculation note can be printed here");

@@ -8,8 +8,8 @@
 
 #include "app/network/NetworkWindowPlacement.h"
 #include "platform/Errors.h"
+#include "render/NoteOdtPictures.h"
 #include "render/NotePdf.h"
-#include "report/NoteOdt.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -147,7 +147,7 @@ void NetworkWindow::BuildMenus() {
     file->addSeparator();
     add(file, "Экспорт в &CSV…", {}, [this] { ExportCsv(); });
     add(file, "&Расчётная записка в PDF…", {}, [this] { SaveNote("pdf", WriteNotePdf); });
-    add(file, "Расчётная записка в &ODT…", {}, [this] { SaveNote("odt", WriteNoteOdt); });
+    add(file, "Расчётная записка в &ODT…", {}, [this] { SaveNote("odt", WriteNoteOdtWithCharts); });
     add(file, "&Печать расчётной записки…", QKeySequence::Print, [this] { PrintNotePreview(); });
     file->addSeparator();
     add(file, "&Закрыть", QKeySequence::Close, [this] { close(); });
