@@ -4,6 +4,8 @@
 
 #include "NetworkRows.h"
 
+#include "network/NetworkFan.h"
+
 #include <optional>
 #include <string>
 #include <variant>
@@ -26,9 +28,15 @@ struct RowsChange {
     std::vector<NetworkRow> inserted;
 };
 
+// The project's fan set, changed or removed.
+struct FanChange {
+    std::optional<ProjectFan> before;
+    std::optional<ProjectFan> after;
+};
+
 struct NetworkCommand {
     std::string name; // what it did, for the Edit menu: «ввод в ячейку», «вставка строк», ...
-    std::variant<std::vector<CellChange>, RowsChange> change;
+    std::variant<std::vector<CellChange>, RowsChange, FanChange> change;
 };
 
 class NetworkUndoStack {

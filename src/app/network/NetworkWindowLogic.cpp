@@ -4,7 +4,9 @@
 
 #include "NetworkTsv.h"
 
+#include "app/kit/FilePlaces.h"
 #include "catalog/CatalogueFile.h"
+#include "network/FanList.h"
 #include "network/SectionSize.h"
 #include "network/ValidSections.h"
 #include "platform/DecimalSeparators.h"
@@ -29,7 +31,8 @@ NetworkWindowLogic::NetworkWindowLogic(NetworkControls& controls,
                                        std::filesystem::path catalogueFolder,
                                        std::optional<std::filesystem::path> settingsFile)
     : controls_(controls), catalogues_(std::move(catalogueFolder)),
-      settingsFile_(std::move(settingsFile)) {
+      settingsFile_(std::move(settingsFile)),
+      fanList_(UserFanListPath(SystemFilePlaces({}).dataHome)) {
     NetworkProject empty;
     empty.decimalSeparator = UserDecimalSeparator();
     Reset(std::move(empty), std::nullopt);
@@ -306,6 +309,10 @@ void NetworkWindowLogic::Apply(const NetworkCommand& command, bool forward) {
             changed.push_back(change.row);
         }
         Recalculate(false, changed);
+    } else if (const auto* fan = std::get_if<FanChange>(&command.change)) {
+        base_.fan = forward ? fan->after : fan->before;
+        project_.fan = base_.fan;
+        Recalculate(false);
     } else {
         const auto& rows = std::get<RowsChange>(command.change);
         const auto& gone = forward ? rows.removed : rows.inserted;
@@ -497,7 +504,8 @@ void NetworkWindowLogic::Recalculate(bool rowsChanged, const std::vector<int>& c
     CollectIssues(idsChanged);
 
     summary_ =
-        NetworkSummary(result_, problems + catalogueIssues_.size(), rows_.empty(), separator);
+        NetworkSummary(result_, problems + catalogueIssues_.size(), rows_.empty(), separator) +
+        FanSummary(catalogues, problems == 0);
     controls_.GridChanged(rowsChanged);
     controls_.SetText(NetCtl::SummaryLabel, summary_);
     controls_.SetToolTip(NetCtl::SummaryLabel,

@@ -2,6 +2,7 @@
 // editing with undo and redo, copy and paste, size selection and the project's files.
 #pragma once
 
+#include "FanDialog.h"
 #include "NetworkCells.h"
 #include "NetworkControls.h"
 #include "NetworkRows.h"
@@ -76,6 +77,13 @@ public:
     // and its list written into ΣKMS with OK as one edit.
     FittingsPicker OpenFittingsPicker(int row);
     void AcceptFittingsPicker(int row, const FittingsPicker& picker);
+
+    // «Вентилятор…»: the dialog on the project's fan and the user's list of fans; OK stores
+    // its fan (or none) in the project as one edit.
+    FanDialog OpenFanDialog() const;
+    void AcceptFanDialog(const FanDialog& dialog);
+    // The user's list of fans, fans.fsfan in the per-user data folder unless set here.
+    void SetFanListFile(std::filesystem::path file) { fanList_ = std::move(file); }
 
     // The rows first..last of every column as TSV, numbers with the user's separator.
     std::string CopyRows(int first, int last) const;
@@ -152,6 +160,9 @@ private:
     // The message that refuses `output`, when it is one of those files by any name.
     std::optional<std::string> OverFileRead(const std::filesystem::path& output,
                                             bool withProject) const;
+    // The summary's words on the fan's operating point: none without a fan, or while a row
+    // cannot be read (`rowsRead` false) or the network is not calculated.
+    std::string FanSummary(const NetworkCatalogues& catalogues, bool rowsRead);
     // True when `text` is an expression of a finite value in the project's notation.
     bool Evaluates(const std::string& text);
 
@@ -164,6 +175,7 @@ private:
     NetworkUndoStack undo_;
     NetworkExpressions expressions_;
     std::vector<std::string> catalogueIssues_;
+    std::filesystem::path fanList_;
 
     NetworkProject project_; // base_ with the rows' sections, kept in step with rows_
     std::vector<std::vector<RowIssue>> rowProblems_; // of each row's texts

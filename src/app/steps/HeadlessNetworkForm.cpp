@@ -14,6 +14,7 @@ namespace {
 constexpr std::string_view kPrefix = "net:";
 constexpr std::string_view kPickerPrefix = "net:picker:";
 constexpr std::string_view kPickerOpen = "open=";
+constexpr std::string_view kFanStep = "net:fan";
 
 struct Step {
     std::string verb; // before "=" or "["
@@ -110,6 +111,10 @@ bool HeadlessNetworkForm::IsStep(const std::string& step) {
 void HeadlessNetworkForm::RunStep(const std::string& step) {
     if (step.starts_with(kPickerPrefix)) {
         RunPickerStep(step.substr(kPickerPrefix.size()));
+        return;
+    }
+    if (step == kFanStep || step.starts_with(std::string(kFanStep) + ":")) {
+        fan_.RunStep(logic_, step.substr(kFanStep.size()));
         return;
     }
     const Step s = Split(step);
@@ -263,6 +268,8 @@ std::vector<std::string> HeadlessNetworkForm::Output() const {
     }
     const auto picker = picker_.StateLines();
     lines.insert(lines.end(), picker.begin(), picker.end());
+    const auto fan = fan_.StateLines();
+    lines.insert(lines.end(), fan.begin(), fan.end());
     return lines;
 }
 

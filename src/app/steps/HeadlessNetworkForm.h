@@ -1,6 +1,7 @@
 // The network window without a display: the user's actions as steps, the state as text.
 #pragma once
 
+#include "HeadlessFanDialog.h"
 #include "HeadlessNetworkControls.h"
 #include "HeadlessPicker.h"
 #include "StepError.h"
@@ -40,14 +41,14 @@ public:
     // Rows count from 1; COL is a column's name (id, next, flow, length, shape, size, material,
     // kms, pdop, note) or its number from 1. «Местные сопротивления» of row R's ΣKMS opens with
     // net:picker:open=R and takes the picker's other steps after net:picker: (see
-    // HeadlessPicker).
+    // HeadlessPicker). «Вентилятор…» takes the net:fan steps (see HeadlessFanDialog).
     void RunStep(const std::string& step);
 
     // The boxes shown, then the caption, the status, the summary, the undo actions and
     // one line per row: net.row[R]= (net.main[R]= on the main path) with the cells joined
     // by " | ", an unbalanced imbalance followed by "!", then net.tip[R]= with its tooltip;
     // then the recent files as net.recent[N]=FILE; last the open picker's state as
-    // net.picker.NAME= lines.
+    // net.picker.NAME= lines and the open fan dialog's as net.fan.NAME= lines.
     std::vector<std::string> Output() const;
 
 private:
@@ -61,6 +62,7 @@ private:
     std::string clipboard_;
     NetworkWindowLogic::NoteWriter noteWriter_;
     HeadlessPicker picker_{"net:picker:", "net.picker."};
+    HeadlessFanDialog fan_;
     int pickerRow_ = 0;
     bool closed_ = false;
 };

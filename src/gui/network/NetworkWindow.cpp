@@ -1,6 +1,7 @@
 // The network window's widgets, menus and dialogs, each forwarding to the logic.
 #include "NetworkWindow.h"
 
+#include "FanEditDialog.h"
 #include "NetworkCellDelegate.h"
 #include "gui/kit/ApplicationIcon.h"
 #include "gui/kit/MessageBoxes.h"
@@ -189,6 +190,7 @@ void NetworkWindow::BuildMenus() {
     QMenu* calculation = menuBar()->addMenu("&Расчёт");
     QAction* sizes = add(calculation, "Подобрать &размеры", QKeySequence(Qt::Key_F9),
                          [this] { logic_->ChooseSizes(); });
+    add(calculation, "&Вентилятор…", {}, [this] { OpenFanDialog(); });
     QToolBar* tools = addToolBar("Расчёт");
     tools->setObjectName("NetworkTools");
     tools->setMovable(false);
@@ -370,6 +372,14 @@ void NetworkWindow::OpenFittingsPicker(int row) {
             logic_->AcceptFittingsPicker(row, picker);
         }
     });
+}
+
+void NetworkWindow::OpenFanDialog() {
+    FanDialog fan = logic_->OpenFanDialog();
+    FanEditDialog dialog(fan, this);
+    if (dialog.exec() == QDialog::Accepted) {
+        logic_->AcceptFanDialog(fan);
+    }
 }
 
 void NetworkWindow::ShowRecentFiles() {

@@ -62,6 +62,8 @@ private:
     void PrintNotePreview();
     // «Местные сопротивления» for the row's ΣKMS.
     void OpenFittingsPicker(int row);
+    // «Вентилятор…»: the project's fan.
+    void OpenFanDialog();
 
     std::filesystem::path settingsFile_;
     NetworkTableModel* model_ = nullptr;

@@ -1,0 +1,53 @@
+// «Вентилятор…» of the network window: the dialog on the project's fan, its OK as one edit,
+// and the operating point in the summary.
+#include "NetworkWindowLogic.h"
+
+#include "network/FanJson.h"
+#include "network/NetworkAnalysis.h"
+#include "platform/DecimalSeparators.h"
+#include "platform/FloatingPoint.h"
+#include "platform/NumberText.h"
+
+namespace flowsizer {
+namespace {
+
+std::string FanText(const std::optional<ProjectFan>& fan) {
+    return fan ? ProjectFanJson(*fan).dump() : std::string();
+}
+
+} // namespace
+
+FanDialog NetworkWindowLogic::OpenFanDialog() const {
+    return FanDialog(base_.fan, fanList_, UserDecimalSeparator());
+}
+
+void NetworkWindowLogic::AcceptFanDialog(const FanDialog& dialog) {
+    if (FanText(dialog.Result()) == FanText(base_.fan)) {
+        return;
+    }
+    Do({"вентилятор", FanChange{base_.fan, dialog.Result()}});
+}
+
+std::string NetworkWindowLogic::FanSummary(const NetworkCatalogues& catalogues, bool rowsRead) {
+    if (!project_.fan || !rowsRead || !result_.computed) {
+        return {};
+    }
+    const NetworkAnalysisResult analysis =
+        AnalyseNetwork(project_, result_, catalogues, expressions_, std::nullopt);
+    if (!analysis.fan) {
+        return {};
+    }
+    const auto& point = analysis.fan->operating;
+    if (!point) {
+        return "; вентилятор: характеристики не пересекаются";
+    }
+    const char separator = UserDecimalSeparator();
+    const auto number = [separator](double value) {
+        return FormatGeneral(RoundDecimals(value, 1), 15, 0, separator);
+    };
+    return "; рабочая точка вентилятора: L = " + number(point->flow) +
+           " м³/ч, P = " + number(point->pressure) + " Па" +
+           (point->inRange ? "" : " (вне характеристики)");
+}
+
+} // namespace flowsizer
