@@ -102,6 +102,7 @@ FanEditDialog::FanEditDialog(FanDialog& fan, QWidget* parent) : QDialog(parent),
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->setObjectName("FanDialogButtons");
+    buttons->button(QDialogButtonBox::Cancel)->setText("Отмена");
     connect(buttons, &QDialogButtonBox::accepted, this, &FanEditDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &FanEditDialog::reject);
     layout->addWidget(buttons);
@@ -179,7 +180,9 @@ void FanEditDialog::ShowTable() {
     points_->setRowCount(fan_.RowCount());
     for (int r = 0; r < fan_.RowCount(); ++r) {
         for (int c = 0; c < kFanColumns; ++c) {
-            points_->setItem(r, c, new QTableWidgetItem(ToQt(fan_.Cell(r, c))));
+            auto* item = new QTableWidgetItem(ToQt(fan_.Cell(r, c)));
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            points_->setItem(r, c, item);
         }
     }
     showing_ = false;
