@@ -188,6 +188,16 @@ TEST_F(FanSteps, OkStoresTheFanAsOneEditAndTheSummaryShowsItsPoint) {
     ASSERT_EQ(saved.fan->fan.points.size(), 3U);
     EXPECT_EQ(saved.fan->fan.points[2].efficiency, 0.5);
 
+    // The window's note has the fan's section and chart, as the command line's has.
+    const std::optional<NoteDocument> note = form_.Logic().Note("");
+    ASSERT_TRUE(note);
+    const auto heading = std::find_if(note->blocks.begin(), note->blocks.end(), [](const auto& b) {
+        return b.kind == NoteBlock::Kind::Heading && b.text == "8. Вентилятор";
+    });
+    ASSERT_NE(heading, note->blocks.end());
+    EXPECT_TRUE(std::any_of(heading, note->blocks.end(),
+                            [](const auto& b) { return b.kind == NoteBlock::Kind::FanChart; }));
+
     // The same fan again is no edit.
     Run({"net:fan", "net:fan:ok"});
     EXPECT_EQ(form_.Logic().History().UndoName(), "вентилятор");
