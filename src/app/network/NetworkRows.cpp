@@ -37,9 +37,7 @@ std::optional<SectionShape> ShapeOfCellText(const std::string& text) {
     return std::nullopt;
 }
 
-namespace {
-
-std::optional<int> MaterialOfText(const std::string& text) {
+std::optional<int> MaterialOfCellText(const std::string& text) {
     for (std::size_t i = 0; i < DuctMaterials.size(); ++i) {
         if (text == DuctMaterials[i].Caption) {
             return static_cast<int>(i);
@@ -51,6 +49,8 @@ std::optional<int> MaterialOfText(const std::string& text) {
     }
     return std::nullopt;
 }
+
+namespace {
 
 std::string MaterialText(int material) {
     if (material >= 0 && material < static_cast<int>(DuctMaterials.size())) {
@@ -130,7 +130,7 @@ std::string CanonicalCellText(int column, const std::string& text) {
         }
         return text;
     case NetworkColumn::Material:
-        if (const auto material = MaterialOfText(text)) {
+        if (const auto material = MaterialOfCellText(text)) {
             return MaterialText(*material);
         }
         return text;
@@ -173,7 +173,7 @@ NetworkSection SectionOfRow(const NetworkRow& row, int rowNumber, std::vector<Ro
                " или " + kRect);
     }
     section.size = IsAutoText(text(NetworkColumn::Size)) ? "auto" : text(NetworkColumn::Size);
-    const auto material = MaterialOfText(text(NetworkColumn::Material));
+    const auto material = MaterialOfCellText(text(NetworkColumn::Material));
     section.material = material.value_or(0);
     if (!material) {
         report("материал " + Quoted(text(NetworkColumn::Material)) +

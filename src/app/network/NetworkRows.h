@@ -37,6 +37,9 @@ std::string CanonicalCellText(int column, const std::string& text);
 
 // The shape of a shape cell's text; nullopt for a text the reader does not know.
 std::optional<SectionShape> ShapeOfCellText(const std::string& text);
+// The material of a material cell's text: a material's name or its number from 0; nullopt
+// for any other text.
+std::optional<int> MaterialOfCellText(const std::string& text);
 // Every text a shape cell or a material cell can hold: the values the project file accepts.
 std::vector<std::string> ShapeCellTexts();
 std::vector<std::string> MaterialCellTexts();

@@ -1,5 +1,5 @@
-// The network window's files: new, open, save, save as, the question before changes are
-// lost, and the CSV export of the table.
+// The network window's files: new (empty or from the storey template), open, save, save as,
+// the question before changes are lost, and the CSV export of the table.
 #include "NetworkWindowLogic.h"
 
 #include "NetworkRecentFiles.h"
@@ -7,6 +7,7 @@
 #include "catalog/CatalogueFile.h"
 #include "catalog/CatalogueKinds.h"
 #include "network/NetworkFile.h"
+#include "network/StoreyChannels.h"
 #include "platform/Errors.h"
 #include "platform/OutputOverInput.h"
 #include "report/ExportFile.h"
@@ -27,6 +28,23 @@ bool NetworkWindowLogic::New() {
     NetworkProject empty;
     empty.decimalSeparator = base_.decimalSeparator;
     Reset(std::move(empty), std::nullopt);
+    return true;
+}
+
+bool NetworkWindowLogic::NewFromTemplate(const StoreyTemplateFields& fields) {
+    const StoreyTemplateReading reading = fields.Read();
+    if (!reading.problems.empty()) {
+        std::string message = "Проект по шаблону не создан: ";
+        for (std::size_t i = 0; i < reading.problems.size(); ++i) {
+            message += (i == 0 ? "" : "; ") + reading.problems[i];
+        }
+        controls_.ShowError(message);
+        return false;
+    }
+    if (!ConfirmDiscard()) {
+        return false;
+    }
+    Reset(StoreyChannelsProject(reading.building), std::nullopt);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "NetworkRows.h"
 #include "NetworkTsv.h"
 #include "NetworkUndo.h"
+#include "StoreyTemplateFields.h"
 #include "app/picker/FittingsPicker.h"
 
 #include "network/CalculationCache.h"
@@ -37,6 +38,10 @@ public:
     // nothing changed (the user cancelled, or the file could not be read: an error box
     // says why).
     bool New();
+    // «Создать по шаблону…»: the storey template's project of `fields` as a new project,
+    // after New's question. False when nothing changed: the fields have problems (an error
+    // box lists them all) or the user kept the project.
+    bool NewFromTemplate(const StoreyTemplateFields& fields);
     bool Open(const std::filesystem::path& file);
     // Asks for the file first.
     bool OpenChosen();

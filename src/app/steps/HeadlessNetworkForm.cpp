@@ -15,6 +15,7 @@ constexpr std::string_view kPrefix = "net:";
 constexpr std::string_view kPickerPrefix = "net:picker:";
 constexpr std::string_view kPickerOpen = "open=";
 constexpr std::string_view kFanStep = "net:fan";
+constexpr std::string_view kTemplatePrefix = "net:template:";
 
 struct Step {
     std::string verb; // before "=" or "["
@@ -117,6 +118,10 @@ void HeadlessNetworkForm::RunStep(const std::string& step) {
         fan_.RunStep(logic_, step.substr(kFanStep.size()));
         return;
     }
+    if (step.starts_with(kTemplatePrefix)) {
+        RunTemplateStep(step.substr(kTemplatePrefix.size()));
+        return;
+    }
     const Step s = Split(step);
     const bool plain = !s.hasArgument && s.brackets.empty();
     const bool withArgument = s.hasArgument && s.brackets.empty();
@@ -129,6 +134,8 @@ void HeadlessNetworkForm::RunStep(const std::string& step) {
         logic_.EditCell(place.row, place.column, s.argument);
     } else if (s.verb == "new" && plain) {
         logic_.New();
+    } else if (s.verb == "template" && plain) {
+        template_.emplace();
     } else if (s.verb == "open" && plain) {
         logic_.OpenChosen();
     } else if (s.verb == "open" && withArgument) {
@@ -228,6 +235,30 @@ void HeadlessNetworkForm::RunPickerStep(const std::string& body) {
         body);
 }
 
+void HeadlessNetworkForm::RunTemplateStep(const std::string& body) {
+    const std::string step = std::string(kTemplatePrefix) + body;
+    if (!template_) {
+        throw StepError("Template not open: " + step);
+    }
+    if (body == "ok") {
+        if (logic_.NewFromTemplate(*template_)) {
+            template_.reset();
+        }
+        return;
+    }
+    if (body == "cancel") {
+        template_.reset();
+        return;
+    }
+    const std::size_t equals = body.find('=');
+    Require(equals != std::string::npos, step);
+    const auto field = StoreyFieldOfKey(std::string_view(body).substr(0, equals));
+    if (!field) {
+        throw StepError("Unknown template field: " + body.substr(0, equals));
+    }
+    template_->SetText(*field, body.substr(equals + 1));
+}
+
 std::vector<std::string> HeadlessNetworkForm::Output() const {
     std::vector<std::string> lines;
     for (const std::string& notice : controls_.Notices()) {
@@ -270,6 +301,12 @@ std::vector<std::string> HeadlessNetworkForm::Output() const {
     lines.insert(lines.end(), picker.begin(), picker.end());
     const auto fan = fan_.StateLines();
     lines.insert(lines.end(), fan.begin(), fan.end());
+    if (template_) {
+        for (const StoreyFieldInfo& info : StoreyFieldInfos()) {
+            lines.push_back("net.template." + std::string(info.key) + "=" +
+                            template_->Text(info.field));
+        }
+    }
     return lines;
 }
 

@@ -42,19 +42,24 @@ public:
     // kms, pdop, note) or its number from 1. «Местные сопротивления» of row R's ΣKMS opens with
     // net:picker:open=R and takes the picker's other steps after net:picker: (see
     // HeadlessPicker). «Вентилятор…» takes the net:fan steps (see HeadlessFanDialog).
+    // «Создать по шаблону…» opens with net:template and takes
+    // net:template:FIELD=TEXT (FIELD a key of StoreyFieldInfos), net:template:ok (which
+    // keeps the dialog open when refused) and net:template:cancel.
     void RunStep(const std::string& step);
 
     // The boxes shown, then the caption, the status, the summary, the undo actions and
     // one line per row: net.row[R]= (net.main[R]= on the main path) with the cells joined
     // by " | ", an unbalanced imbalance followed by "!", then net.tip[R]= with its tooltip;
     // then the recent files as net.recent[N]=FILE; last the open picker's state as
-    // net.picker.NAME= lines and the open fan dialog's as net.fan.NAME= lines.
+    // net.picker.NAME= lines, the open fan dialog's as net.fan.NAME= lines and the open
+    // template's fields as net.template.FIELD= lines.
     std::vector<std::string> Output() const;
 
 private:
     HeadlessNetworkControls controls_;
     NetworkWindowLogic logic_;
     void RunPickerStep(const std::string& body);
+    void RunTemplateStep(const std::string& body);
     // Runs a command that writes a file; one that failed with an error box (not one the
     // user cancelled) throws EInOutError with the box's message, as a failed export does.
     void FailOnError(const std::function<bool()>& fileCommand);
@@ -64,6 +69,7 @@ private:
     HeadlessPicker picker_{"net:picker:", "net.picker."};
     HeadlessFanDialog fan_;
     int pickerRow_ = 0;
+    std::optional<StoreyTemplateFields> template_; // while «Создать по шаблону…» is open
     bool closed_ = false;
 };
 

@@ -3,6 +3,7 @@
 
 #include "FanEditDialog.h"
 #include "NetworkCellDelegate.h"
+#include "StoreyTemplateDialog.h"
 #include "gui/kit/ApplicationIcon.h"
 #include "gui/kit/MessageBoxes.h"
 #include "gui/picker/FittingsDialog.h"
@@ -139,6 +140,7 @@ void NetworkWindow::BuildMenus() {
     };
     QMenu* file = menuBar()->addMenu("&Файл");
     add(file, "&Новый", QKeySequence::New, [this] { logic_->New(); });
+    add(file, "Создать по &шаблону…", {}, [this] { CreateFromTemplate(); });
     add(file, "&Открыть…", QKeySequence::Open, [this] { logic_->OpenChosen(); });
     add(file, "&Сохранить", QKeySequence::Save, [this] { logic_->Save(); });
     add(file, "Сохранить &как…", QKeySequence::SaveAs, [this] { logic_->SaveAs(); });
@@ -380,6 +382,17 @@ void NetworkWindow::OpenFanDialog() {
     if (dialog.exec() == QDialog::Accepted) {
         logic_->AcceptFanDialog(fan);
     }
+}
+
+void NetworkWindow::CreateFromTemplate() {
+    StoreyTemplateDialog dialog(
+        [this](const StoreyTemplateFields& fields) {
+            bool created = false;
+            Safely(this, [&] { created = logic_->NewFromTemplate(fields); });
+            return created;
+        },
+        this);
+    dialog.exec();
 }
 
 void NetworkWindow::ShowRecentFiles() {

@@ -64,6 +64,8 @@ private:
     void OpenFittingsPicker(int row);
     // «Вентилятор…»: the project's fan.
     void OpenFanDialog();
+    // «Создать по шаблону…»: the dialog, whose OK replaces the project.
+    void CreateFromTemplate();
 
     std::filesystem::path settingsFile_;
     NetworkTableModel* model_ = nullptr;

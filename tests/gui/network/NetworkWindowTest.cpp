@@ -27,6 +27,7 @@
 #include <filesystem>
 #include <functional>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace flowsizer {
@@ -231,6 +232,51 @@ TEST_F(NetworkWindowWiring, RecentFilesAndTheNotesPreviewAreInTheFileMenu) {
 
     Action("&Печать расчётной записки…").trigger();
     EXPECT_EQ(watcher.Seen().back(), "window: NotePreview");
+}
+
+// «Создать по шаблону…»: a refused OK shows its error over the dialog, which stays; the
+// three-storey block then fills the table as a new project.
+TEST_F(NetworkWindowWiring, TheTemplateDialogFillsTheTable) {
+    std::vector<std::string> errors;
+    bool stayedOpen = false;
+    bool answered = false;
+    ModalWatcher watcher;
+    watcher.SetInspector([&](QWidget& modal) {
+        auto* dialog = qobject_cast<QDialog*>(&modal);
+        if (dialog == nullptr || dialog->objectName() != "StoreyTemplateDialog" || answered) {
+            return;
+        }
+        answered = true;
+        auto* floors = dialog->findChild<QLineEdit*>("Template_floors");
+        auto* ok = dialog->findChild<QPushButton*>("TemplateOkBtn");
+        ASSERT_NE(floors, nullptr);
+        ASSERT_NE(ok, nullptr);
+        ASSERT_NE(dialog->findChild<QComboBox*>("Template_material"), nullptr);
+        EXPECT_EQ(floors->text(), "5");
+        floors->selectAll();
+        QTest::keyClicks(floors, "0");
+        {
+            // The watcher running this is busy: another one answers the error box.
+            ModalWatcher boxes;
+            ok->click();
+            errors = boxes.Seen();
+        }
+        stayedOpen = dialog->isVisible();
+        floors->selectAll();
+        QTest::keyClicks(floors, "3");
+        ok->click();
+    });
+    Action("Создать по &шаблону…").trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answered; }, 2000));
+    QTest::qWait(20);
+    ASSERT_EQ(errors.size(), 1U);
+    EXPECT_THAT(errors.front(), ::testing::HasSubstr("число этажей 0 вне пределов"));
+    EXPECT_TRUE(stayedOpen);
+    ASSERT_EQ(window_->Table().model()->rowCount(), 5);
+    EXPECT_EQ(Shown(0, NetworkColumn::Note), "этаж 1");
+    // The ground floor's channel climbs 3 floors · 3 m − the 2 m of its grille.
+    EXPECT_EQ(Shown(0, NetworkColumn::Rise), "7");
+    EXPECT_EQ(window_->windowTitle(), "Расчёт по участкам — Новый проект");
 }
 
 TEST_F(NetworkWindowWiring, ClosingAChangedProjectAsksFirst) {
