@@ -1,5 +1,5 @@
-// «Создать по шаблону…»: the building, its channels and the air of the check in three groups
-// of labelled fields, each field bound to the template's text of the same key.
+// «Создать по шаблону…»: the building and the air of the check beside the channels, groups of
+// labelled fields in two columns, each field bound to the template's text of the same key.
 #include "StoreyTemplateDialog.h"
 
 #include "app/network/NetworkRows.h"
@@ -8,9 +8,15 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <span>
+#include <vector>
 
 namespace flowsizer {
 namespace {
@@ -19,16 +25,49 @@ QString Q(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// The fields first … last (in the template's order) under a caption, in a column of the
+// dialog; made column by column, so that Tab walks down one column, then the next.
 struct FieldGroup {
     const char* caption;
     StoreyField first;
+    StoreyField last;
 };
 
-constexpr FieldGroup kGroups[] = {
-    {"Здание", StoreyField::Floors},
-    {"Каналы и шахта", StoreyField::Channel},
-    {"Воздух и проверка тяги", StoreyField::TInside},
+constexpr FieldGroup kLeftColumn[] = {
+    {"Здание", StoreyField::Floors, StoreyField::Flow},
+    {"Воздух и проверка тяги", StoreyField::TInside, StoreyField::Reserve},
 };
+constexpr FieldGroup kRightColumn[] = {
+    {"Каналы и шахта", StoreyField::Channel, StoreyField::Shaft},
+};
+
+QLayout* Column(std::span<const FieldGroup> groups,
+                const std::function<QWidget*(const StoreyFieldInfo&)>& fieldWidget,
+                QWidget* parent) {
+    auto* column = new QVBoxLayout;
+    std::vector<QLabel*> labels;
+    for (const FieldGroup& group : groups) {
+        auto* box = new QGroupBox(group.caption, parent);
+        auto* form = new QFormLayout(box);
+        for (const StoreyFieldInfo& info : StoreyFieldInfos()) {
+            if (info.field >= group.first && info.field <= group.last) {
+                labels.push_back(new QLabel(Q(info.caption) + ":", box));
+                form->addRow(labels.back(), fieldWidget(info));
+            }
+        }
+        column->addWidget(box);
+    }
+    column->addStretch(1);
+    // The fields of a column's groups in line, at any font and scale.
+    int widest = 0;
+    for (const QLabel* label : labels) {
+        widest = std::max(widest, label->sizeHint().width());
+    }
+    for (QLabel* label : labels) {
+        label->setMinimumWidth(widest);
+    }
+    return column;
+}
 
 } // namespace
 
@@ -39,18 +78,12 @@ StoreyTemplateDialog::StoreyTemplateDialog(std::function<bool(const StoreyTempla
     setWindowTitle("Создать по шаблону");
     setModal(true);
 
+    auto* columns = new QHBoxLayout;
+    const auto field = [this](const StoreyFieldInfo& info) { return FieldWidget(info); };
+    columns->addLayout(Column(kLeftColumn, field, this));
+    columns->addLayout(Column(kRightColumn, field, this));
     auto* layout = new QVBoxLayout(this);
-    QFormLayout* form = nullptr;
-    std::size_t group = 0;
-    for (const StoreyFieldInfo& info : StoreyFieldInfos()) {
-        if (group < std::size(kGroups) && info.field == kGroups[group].first) {
-            auto* box = new QGroupBox(kGroups[group].caption, this);
-            form = new QFormLayout(box);
-            layout->addWidget(box);
-            ++group;
-        }
-        form->addRow(Q(info.caption) + ":", FieldWidget(info));
-    }
+    layout->addLayout(columns);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setObjectName("TemplateOkBtn");
@@ -80,6 +113,9 @@ QWidget* StoreyTemplateDialog::FieldWidget(const StoreyFieldInfo& info) {
     }
     auto* edit = new QLineEdit(Q(fields_.Text(field)), this);
     edit->setObjectName(name);
+    // A size with a fraction in view: a window as small as a scaled screen's would squeeze it.
+    constexpr int kPadding = 12;
+    edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance("0000x0000,0") + kPadding);
     connect(edit, &QLineEdit::textEdited, this,
             [this, field](const QString& text) { fields_.SetText(field, text.toStdString()); });
     return edit;

@@ -252,6 +252,12 @@ TEST_F(NetworkWindowWiring, TheTemplateDialogFillsTheTable) {
         ASSERT_NE(floors, nullptr);
         ASSERT_NE(ok, nullptr);
         ASSERT_NE(dialog->findChild<QComboBox*>("Template_material"), nullptr);
+        for (const StoreyFieldInfo& info : StoreyFieldInfos()) {
+            EXPECT_NE(dialog->findChild<QWidget*>(
+                          "Template_" + QString::fromUtf8(info.key.data(), info.key.size())),
+                      nullptr)
+                << info.key;
+        }
         EXPECT_EQ(floors->text(), "5");
         floors->selectAll();
         QTest::keyClicks(floors, "0");
