@@ -53,7 +53,10 @@ constexpr std::uint32_t kDosDate = 0x5B21; // 2025-09-01: a fixed date keeps out
 std::string StoredZip(const std::vector<std::pair<std::string, std::string>>& files) {
     std::string archive;
     std::string directory;
-    for (const auto& [name, content] : files) {
+    for (const auto& file : files) {
+        // Named, not bound: clang 14 does not let the lambda below capture a binding.
+        const std::string& name = file.first;
+        const std::string& content = file.second;
         const std::uint32_t crc = Crc32(content);
         const std::uint32_t size = Size32(content.size());
         const std::uint32_t offset = Size32(archive.size());
