@@ -29,16 +29,16 @@ void TrayIcon::WindowMinimised() {
     if (!QSystemTrayIcon::isSystemTrayAvailable()) {
         return;
     }
-    // Hidden once the window system has finished minimising it; the window comes
-    // back in its normal state.
+    // Hidden once the window system has finished minimising it. Its state stays minimised
+    // while hidden: clearing it here asked the window system to show it again at once.
     QTimer::singleShot(0, this, [this] {
         window_.hide();
-        window_.setWindowState(window_.windowState() & ~Qt::WindowMinimized);
         icon_->show();
     });
 }
 
 void TrayIcon::Restore() {
+    window_.setWindowState(window_.windowState() & ~Qt::WindowMinimized);
     window_.show();
     window_.raise();
     window_.activateWindow();
