@@ -22,6 +22,7 @@
 #include <QMenuBar>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTableView>
 #include <QToolBar>
@@ -293,6 +294,14 @@ void NetworkWindow::RestorePlacement() {
                     placement.rect->height);
     } else {
         resize(kDefaultWidth, kDefaultHeight);
+    }
+    // The default is meant for a large screen and a kept place may come from a larger one:
+    // the window is brought within the screen it opens on.
+    const QRect available = screen()->availableGeometry();
+    resize(std::min(width(), available.width()), std::min(height(), available.height()));
+    if (!available.contains(QRect(pos(), size()))) {
+        move(std::clamp(x(), available.left(), available.right() - width() + 1),
+             std::clamp(y(), available.top(), available.bottom() - height() + 1));
     }
     QHeaderView* header = table_->horizontalHeader();
     if (placement.columnWidths.size() == static_cast<std::size_t>(kNetworkColumns)) {

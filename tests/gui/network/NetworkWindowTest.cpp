@@ -18,6 +18,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTest>
@@ -96,6 +97,19 @@ protected:
     TempFolder folder_;
     QPointer<NetworkWindow> window_;
 };
+
+// The offscreen screen is 800 × 600: smaller than the default window and than a place kept
+// from a larger screen.
+TEST_F(NetworkWindowWiring, TheWindowOpensWithinItsScreen) {
+    const QRect available = window_->screen()->availableGeometry();
+    EXPECT_TRUE(available.contains(QRect(window_->pos(), window_->size())))
+        << window_->width() << "x" << window_->height();
+
+    folder_.Write("kept.ini", "[NetworkWindow]\nGeometry=3000,2000,2500,1400\n");
+    NetworkWindow kept(FLOWSIZER_DATA_DIR, folder_.Path() / "kept.ini");
+    EXPECT_TRUE(available.contains(QRect(kept.pos(), kept.size())))
+        << kept.x() << "," << kept.y() << " " << kept.width() << "x" << kept.height();
+}
 
 TEST_F(NetworkWindowWiring, ATypedCellRecalculatesAndUndoRestoresIt) {
     EXPECT_EQ(window_->windowTitle(), "Расчёт по участкам — Новый проект");
