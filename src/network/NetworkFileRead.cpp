@@ -3,6 +3,7 @@
 
 #include "FanJson.h"
 
+#include "platform/InOutErrors.h"
 #include "platform/Utf8Text.h"
 #include "platform/WholeFile.h"
 
@@ -393,7 +394,7 @@ NetworkProject LoadNetworkProject(const std::filesystem::path& path) {
     try {
         text = ReadWholeFile(path);
     } catch (const EInOutError& error) {
-        throw ENetworkFileError(path.string() + ": " + error.Message());
+        throw ENetworkFileError(path.string() + ": " + InOutErrorInWords(error));
     }
     try {
         return ParseNetworkProject(text);

@@ -3,6 +3,7 @@
 
 #include "FanJson.h"
 
+#include "platform/InOutErrors.h"
 #include "platform/WholeFile.h"
 
 namespace flowsizer {
@@ -88,7 +89,7 @@ void SaveNetworkProject(const std::filesystem::path& path, const NetworkProject&
     try {
         ReplaceFileContent(path, text);
     } catch (const EInOutError& error) {
-        throw ENetworkFileError(path.string() + ": " + error.Message());
+        throw ENetworkFileError(path.string() + ": " + InOutErrorInWords(error));
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "catalog/CatalogueFile.h"
 #include "platform/Errors.h"
+#include "platform/InOutErrors.h"
 
 namespace flowsizer {
 
@@ -13,6 +14,8 @@ const NetworkCatalogueLoader::Loaded& NetworkCatalogueLoader::Catalogue(const st
         const std::filesystem::path path = CataloguePath(folder_, name);
         try {
             it->second.entries = ReadCatalogue(path, CatalogueInfo(kind).numbersPerLine);
+        } catch (const EInOutError& error) {
+            it->second.error = "Каталог " + path.string() + ": " + InOutErrorInWords(error);
         } catch (const Exception& error) {
             it->second.error = "Каталог " + path.string() + ": " + error.Message();
         }

@@ -1,6 +1,7 @@
 // Exports through the whole-file replacement, with errors that name the file.
 #include "ExportFile.h"
 
+#include "platform/InOutErrors.h"
 #include "platform/WholeFile.h"
 
 namespace flowsizer {
@@ -14,7 +15,8 @@ void WriteExportFile(const std::filesystem::path& file, std::string_view content
         if (message.find(file.string()) != std::string::npos) {
             throw;
         }
-        throw EInOutError("Не удалось записать файл «" + file.string() + "»: " + message,
+        throw EInOutError("Не удалось записать файл «" + file.string() +
+                              "»: " + InOutErrorInWords(error),
                           error.Code());
     }
 }

@@ -6,6 +6,9 @@
 #include "support/SeparatorGuard.h"
 #include "support/TempFolder.h"
 
+#include <functional>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -253,6 +256,41 @@ TEST(NetworkFile, LoadAndSaveKeepTheOldFileOnFailure) {
     } catch (const ENetworkFileError& error) {
         EXPECT_NE(error.Message().find("broken.fsnet: строка 1"), std::string::npos)
             << error.Message();
+    }
+}
+
+// The network's files speak Russian about what went wrong, and name the file.
+TEST(NetworkFile, FailuresNameTheFileAndTheCauseInRussian) {
+    const TempFolder folder;
+    const std::filesystem::path dir = folder.Path();
+    std::filesystem::create_directory(dir / "folder.fsnet");
+    std::filesystem::create_symlink(dir / "b.fsnet", dir / "a.fsnet");
+    std::filesystem::create_symlink(dir / "a.fsnet", dir / "b.fsnet");
+    const NetworkProject project = LoadNetworkProject(folder.Write("net.fsnet", kExample));
+    struct Case {
+        std::string what;
+        std::function<void()> run;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"missing", [&] { LoadNetworkProject(dir / "none.fsnet"); },
+         (dir / "none.fsnet").string() + ": нет такого файла или папки"},
+        {"a folder", [&] { LoadNetworkProject(dir / "folder.fsnet"); },
+         (dir / "folder.fsnet").string() + ": это папка, а не файл"},
+        {"a link loop", [&] { LoadNetworkProject(dir / "a.fsnet"); },
+         (dir / "a.fsnet").string() + ": символические ссылки образуют петлю"},
+        {"saved over a folder", [&] { SaveNetworkProject(dir / "folder.fsnet", project); },
+         (dir / "folder.fsnet").string() + ": это папка, а не файл"},
+        {"saved into no folder", [&] { SaveNetworkProject(dir / "no" / "x.fsnet", project); },
+         (dir / "no" / "x.fsnet").string() + ": нет такого файла или папки"},
+    };
+    for (const Case& c : cases) {
+        try {
+            c.run();
+            ADD_FAILURE() << c.what << ": no error";
+        } catch (const ENetworkFileError& error) {
+            EXPECT_EQ(error.Message(), c.message) << c.what;
+        }
     }
 }
 
