@@ -5,11 +5,14 @@
 # Usage: check_tray.sh FLOWSIZER DATA_DIR
 set -euo pipefail
 program=$1 data=$2
+# The tests run offscreen; this one needs the X server xvfb-run started.
+export QT_QPA_PLATFORM=xcb
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 
 fail() {
     echo "FAILED${cycle:+ (cycle $cycle)}: $*"
+    cat "$work/program.log" 2>/dev/null || true
     exit 1
 }
 
