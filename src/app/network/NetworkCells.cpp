@@ -97,7 +97,8 @@ void FillResults(const SectionRecord& record, char separator, NetworkCellRow& ce
 
 NetworkCellRow NetworkRowCells(const NetworkRow& row, const NetworkSection& section,
                                const SectionResult* result, const BranchBalance* branch,
-                               char projectSeparator, char decimalSeparator) {
+                               const ActualSectionFlow* actual, char projectSeparator,
+                               char decimalSeparator) {
     NetworkCellRow cells;
     for (int c = 0; c < kNetworkInputColumns; ++c) {
         const std::string& text = row.texts[static_cast<std::size_t>(c)];
@@ -112,7 +113,12 @@ NetworkCellRow NetworkRowCells(const NetworkRow& row, const NetworkSection& sect
         NetworkCell& size = cells[static_cast<std::size_t>(NetworkColumn::Size)];
         size.text += " → " + result->size;
     }
-    FillResults({*result, branch}, decimalSeparator, cells);
+    FillResults({*result, branch, actual}, decimalSeparator, cells);
+    if (actual && actual->actual < 0) {
+        NetworkCell& reversed = cells[static_cast<std::size_t>(NetworkColumn::QActual)];
+        reversed.alert = true;
+        reversed.tooltip = "Участок " + std::to_string(section.id) + ": опрокидывание тяги";
+    }
     return cells;
 }
 

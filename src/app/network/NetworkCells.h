@@ -4,6 +4,7 @@
 
 #include "NetworkRows.h"
 
+#include "network/ActualFlowCalculation.h"
 #include "network/NetworkCalculation.h"
 
 #include <array>
@@ -22,10 +23,11 @@ struct NetworkCell {
 
 using NetworkCellRow = std::array<NetworkCell, kNetworkColumns>;
 
-// The cells of one row: `result` and `branch` are the section's (nullptr for none).
+// The cells of one row: `result`, `branch` and `actual` are the section's (nullptr for none).
 NetworkCellRow NetworkRowCells(const NetworkRow& row, const NetworkSection& section,
                                const SectionResult* result, const BranchBalance* branch,
-                               char projectSeparator, char decimalSeparator);
+                               const ActualSectionFlow* actual, char projectSeparator,
+                               char decimalSeparator);
 
 // The main path written out whole: "5 → 2 → 1".
 std::string MainPathText(const std::vector<int>& path);

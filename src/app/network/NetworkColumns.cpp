@@ -35,6 +35,8 @@ constexpr std::array<ColumnNames, kNetworkColumns> kColumns = {{
     {"sumdP", {}, "crit"},
     {"imbalance", {}, "imbalance"},
     {"diaphragm", "Диафрагма", {}},
+    {"Qactual", {}, "Qactual"},
+    {"deviation", {}, "deviation"},
 }};
 
 const ColumnNames& Names(int column) {

@@ -30,10 +30,12 @@ enum class NetworkColumn {
     SumDP,
     Imbalance,
     Diaphragm,
+    QActual, // shown in the mode «Фактические расходы»
+    Deviation,
 };
 
 inline constexpr int kNetworkInputColumns = 11;
-inline constexpr int kNetworkColumns = 21;
+inline constexpr int kNetworkColumns = 23;
 
 constexpr int ColumnIndex(NetworkColumn column) {
     return static_cast<int>(column);
@@ -64,7 +66,8 @@ std::string_view NetworkColumnCaption(int column);
 // for the diaphragm, whose cell joins several.
 const ResultColumn* NetworkResultColumn(int column);
 // The column of its name in form steps (id, next, flow, length, shape, size, material, kms,
-// pdop, rise, note, F, V, R, Rl, Pd, Z, dP, sumdP, imbalance, diaphragm) or of its number from 1.
+// pdop, rise, note, F, V, R, Rl, Pd, Z, dP, sumdP, imbalance, diaphragm, Qactual, deviation) or
+// of its number from 1.
 std::optional<int> NetworkColumnOfKey(std::string_view key);
 
 } // namespace flowsizer

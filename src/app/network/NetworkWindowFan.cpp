@@ -1,5 +1,5 @@
 // «Вентилятор…» of the network window: the dialog on the project's fan, its OK as one edit,
-// and the operating point in the summary.
+// and the operating point in the summary; the mode «Фактические расходы».
 #include "NetworkWindowLogic.h"
 
 #include "network/FanJson.h"
@@ -48,6 +48,25 @@ std::string NetworkWindowLogic::FanSummary(const NetworkCatalogues& catalogues, 
     return "; рабочая точка вентилятора: L = " + number(point->flow) +
            " м³/ч, P = " + number(point->pressure) + " Па" +
            (point->inRange ? "" : " (вне характеристики)");
+}
+
+void NetworkWindowLogic::SetActualFlows(std::optional<ActualFlowOptions> options) {
+    actualMode_ = std::move(options);
+    Recalculate(false);
+}
+
+std::string NetworkWindowLogic::FindActualFlows(const NetworkCatalogues& catalogues,
+                                                bool rowsRead) {
+    actual_.reset();
+    if (!actualMode_ || !rowsRead || !result_.computed) {
+        return {};
+    }
+    actual_ = CalculateActualFlows(project_, result_, catalogues, expressions_, *actualMode_);
+    if (actual_->solved) {
+        return {};
+    }
+    return "; фактические расходы не найдены: " +
+           (actual_->issues.empty() ? std::string() : actual_->issues.front().text);
 }
 
 } // namespace flowsizer

@@ -269,7 +269,9 @@ const NetworkCell& NetworkWindowLogic::Cell(int row, int column) const {
         };
         cells = std::make_unique<NetworkCellRow>(NetworkRowCells(
             rows_[r], project_.sections[r], result(result_.sections, rowSections_[r]),
-            result(result_.balance, rowBranches_[r]), base_.decimalSeparator, cellSeparator_));
+            result(result_.balance, rowBranches_[r]),
+            actual_ && actual_->solved ? result(actual_->sections, rowSections_[r]) : nullptr,
+            base_.decimalSeparator, cellSeparator_));
     }
     return cells->at(static_cast<std::size_t>(column));
 }
@@ -480,7 +482,9 @@ void NetworkWindowLogic::Recalculate(bool rowsChanged, const std::vector<int>& c
     std::vector<std::size_t> branches;
     FindRowResults(result, sections, branches);
     const char separator = UserDecimalSeparator();
-    if (rowsChanged || separator != cellSeparator_ || cells_.size() != rows_.size()) {
+    // The actual flows of every row may change with any edit.
+    if (rowsChanged || separator != cellSeparator_ || cells_.size() != rows_.size() ||
+        actualMode_ || actual_) {
         cells_.clear();
         cells_.resize(rows_.size());
     } else {
@@ -502,10 +506,11 @@ void NetworkWindowLogic::Recalculate(bool rowsChanged, const std::vector<int>& c
     rowSections_ = std::move(sections);
     rowBranches_ = std::move(branches);
     CollectIssues(idsChanged);
+    const std::string actualSummary = FindActualFlows(catalogues, problems == 0);
 
     summary_ =
         NetworkSummary(result_, problems + catalogueIssues_.size(), rows_.empty(), separator) +
-        FanSummary(catalogues, problems == 0);
+        FanSummary(catalogues, problems == 0) + actualSummary;
     controls_.GridChanged(rowsChanged);
     controls_.SetText(NetCtl::SummaryLabel, summary_);
     controls_.SetToolTip(NetCtl::SummaryLabel,

@@ -11,6 +11,7 @@
 #include "StoreyTemplateFields.h"
 #include "app/picker/FittingsPicker.h"
 
+#include "network/ActualFlowCalculation.h"
 #include "network/CalculationCache.h"
 #include "network/NetworkCalculation.h"
 #include "network/NetworkSession.h"
@@ -87,6 +88,10 @@ public:
     // its fan (or none) in the project as one edit.
     FanDialog OpenFanDialog() const;
     void AcceptFanDialog(const FanDialog& dialog);
+    // «Фактические расходы»: with options, the columns Lфакт and Откл. show the flows the
+    // network carries through its sizes (and the note adds them); none turns the mode off.
+    void SetActualFlows(std::optional<ActualFlowOptions> options);
+    const std::optional<ActualFlowOptions>& ActualFlowMode() const { return actualMode_; }
     // The user's list of fans, fans.fsfan in the per-user data folder unless set here.
     void SetFanListFile(std::filesystem::path file) { fanList_ = std::move(file); }
 
@@ -168,6 +173,8 @@ private:
     // The summary's words on the fan's operating point: none without a fan, or while a row
     // cannot be read (`rowsRead` false) or the network is not calculated.
     std::string FanSummary(const NetworkCatalogues& catalogues, bool rowsRead);
+    // The actual flows of the mode, and the summary's words on them.
+    std::string FindActualFlows(const NetworkCatalogues& catalogues, bool rowsRead);
     // True when `text` is an expression of a finite value in the project's notation.
     bool Evaluates(const std::string& text);
 
@@ -181,6 +188,8 @@ private:
     NetworkExpressions expressions_;
     std::vector<std::string> catalogueIssues_;
     std::filesystem::path fanList_;
+    std::optional<ActualFlowOptions> actualMode_;
+    std::optional<ActualFlowResult> actual_; // of the mode, when the network calculated
 
     NetworkProject project_; // base_ with the rows' sections, kept in step with rows_
     std::vector<std::vector<RowIssue>> rowProblems_; // of each row's texts

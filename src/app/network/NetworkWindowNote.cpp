@@ -23,7 +23,7 @@ std::optional<NoteDocument> NetworkWindowLogic::Note(std::string date) {
     std::vector<std::string> catalogueErrors;
     const NetworkCatalogues catalogues = catalogues_.For(converted.project, catalogueErrors);
     const NetworkAnalysisResult analysis =
-        AnalyseNetwork(converted.project, result_, catalogues, expressions_, std::nullopt);
+        AnalyseNetwork(converted.project, result_, catalogues, expressions_, actualMode_);
     return NetworkNote(converted.project, result_, name, std::move(date), analysis.View());
 }
 

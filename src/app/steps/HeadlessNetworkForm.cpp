@@ -2,6 +2,7 @@
 #include "HeadlessNetworkForm.h"
 
 #include "platform/Errors.h"
+#include "platform/NumberText.h"
 #include "platform/WholeFile.h"
 #include "report/NoteOdt.h"
 
@@ -174,6 +175,8 @@ void HeadlessNetworkForm::RunStep(const std::string& step) {
     } else if (s.verb == "paste" && !s.brackets.empty()) {
         const CellPlace place = Place(s, step);
         logic_.Paste(place.row, place.column, s.hasArgument ? PastedFile(s.argument) : clipboard_);
+    } else if (s.verb.starts_with("actual") && withArgument) {
+        RunActualFlowStep(s.verb, s.argument, step);
     } else if (s.verb == "sizes" && plain) {
         logic_.ChooseSizes();
     } else if (s.verb == "save" && plain) {
@@ -214,6 +217,26 @@ void HeadlessNetworkForm::FailOnError(const std::function<bool()>& fileCommand) 
             throw EInOutError(notices[i].substr(kError.size()), 0);
         }
     }
+}
+
+void HeadlessNetworkForm::RunActualFlowStep(const std::string& verb, const std::string& argument,
+                                            const std::string& step) {
+    ActualFlowOptions options = logic_.ActualFlowMode().value_or(ActualFlowOptions{});
+    if (verb == "actual") {
+        Require(argument == "on" || argument == "off", step);
+        logic_.SetActualFlows(argument == "on" ? std::optional(options) : std::nullopt);
+        return;
+    }
+    if (verb == "actual:tout") {
+        options.tOut = argument.empty() ? std::nullopt : TryReadNumber(argument);
+        Require(argument.empty() || options.tOut.has_value(), step);
+    } else if (verb == "actual:diaphragms") {
+        Require(argument == "1" || argument == "0", step);
+        options.diaphragms = argument == "1";
+    } else {
+        throw StepError("Malformed step: " + step);
+    }
+    logic_.SetActualFlows(options);
 }
 
 void HeadlessNetworkForm::RunPickerStep(const std::string& body) {

@@ -41,7 +41,8 @@ public:
     // Rows count from 1; COL is a column's name (id, next, flow, length, shape, size, material,
     // kms, pdop, note) or its number from 1. «Местные сопротивления» of row R's ΣKMS opens with
     // net:picker:open=R and takes the picker's other steps after net:picker: (see
-    // HeadlessPicker). «Вентилятор…» takes the net:fan steps (see HeadlessFanDialog).
+    // HeadlessPicker). «Вентилятор…» takes the net:fan steps (see HeadlessFanDialog), the
+    // mode «Фактические расходы» net:actual=on|off, net:actual:tout=T, net:actual:diaphragms=1|0.
     // «Создать по шаблону…» opens with net:template and takes
     // net:template:FIELD=TEXT (FIELD a key of StoreyFieldInfos), net:template:ok (which
     // keeps the dialog open when refused) and net:template:cancel.
@@ -60,6 +61,10 @@ private:
     NetworkWindowLogic logic_;
     void RunPickerStep(const std::string& body);
     void RunTemplateStep(const std::string& body);
+    // net:actual=on|off, net:actual:tout=T (empty: the project's), net:actual:diaphragms=1|0;
+    // the last two turn the mode on.
+    void RunActualFlowStep(const std::string& verb, const std::string& argument,
+                           const std::string& step);
     // Runs a command that writes a file; one that failed with an error box (not one the
     // user cancelled) throws EInOutError with the box's message, as a failed export does.
     void FailOnError(const std::function<bool()>& fileCommand);

@@ -10,6 +10,7 @@
 
 #include "app/network/NetworkWindowPlacement.h"
 #include "platform/Errors.h"
+#include "platform/NumberText.h"
 #include "render/NoteOdtPictures.h"
 #include "render/NotePdf.h"
 
@@ -18,6 +19,7 @@
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPrintPreviewDialog>
@@ -59,7 +61,9 @@ constexpr std::array<const char*, kNetworkColumns> kSampleTexts = {"9999",
                                                                    "999.999",
                                                                    "9999.999",
                                                                    "100.0",
-                                                                   "ζ 10.55; f 0.123; d0 123 мм"};
+                                                                   "ζ 10.55; f 0.123; d0 123 мм",
+                                                                   "-99999.999",
+                                                                   "-100.0"};
 
 QString ToQt(const std::string& text) {
     return QString::fromStdString(text);
@@ -84,6 +88,7 @@ NetworkWindow::NetworkWindow(std::filesystem::path catalogueFolder,
     model_->SetLogic(*logic_);
     ShowRecentFiles();
     RestorePlacement();
+    ShowActualFlows();
 }
 
 NetworkWindow::~NetworkWindow() {
@@ -194,6 +199,23 @@ void NetworkWindow::BuildMenus() {
     QAction* sizes = add(calculation, "Подобрать &размеры", QKeySequence(Qt::Key_F9),
                          [this] { logic_->ChooseSizes(); });
     add(calculation, "&Вентилятор…", {}, [this] { OpenFanDialog(); });
+    calculation->addSeparator();
+    actualFlows_ = add(calculation, "&Фактические расходы", {}, [this] { ShowActualFlows(); });
+    actualFlows_->setCheckable(true);
+    withDiaphragms_ = add(calculation, "…с &диафрагмами увязки", {}, [this] { ShowActualFlows(); });
+    withDiaphragms_->setCheckable(true);
+    withDiaphragms_->setChecked(true);
+    add(calculation, "…при &температуре наружного воздуха…", {}, [this] {
+        bool ok = false;
+        const QString text = QInputDialog::getText(
+            this, "Фактические расходы",
+            "Температура наружного воздуха, °C (пусто — по проекту):", QLineEdit::Normal,
+            outsideTemperature_, &ok);
+        if (ok) {
+            outsideTemperature_ = text.trimmed();
+            ShowActualFlows();
+        }
+    });
     QToolBar* tools = addToolBar("Расчёт");
     tools->setObjectName("NetworkTools");
     tools->setMovable(false);
@@ -383,6 +405,28 @@ void NetworkWindow::OpenFittingsPicker(int row) {
             logic_->AcceptFittingsPicker(row, picker);
         }
     });
+}
+
+void NetworkWindow::ShowActualFlows() {
+    const bool on = actualFlows_->isChecked();
+    for (const NetworkColumn column : {NetworkColumn::QActual, NetworkColumn::Deviation}) {
+        table_->setColumnHidden(ColumnIndex(column), !on);
+    }
+    if (!on) {
+        logic_->SetActualFlows(std::nullopt);
+        return;
+    }
+    ActualFlowOptions options;
+    options.diaphragms = withDiaphragms_->isChecked();
+    if (!outsideTemperature_.isEmpty()) {
+        options.tOut = TryReadNumber(outsideTemperature_.toStdString());
+        if (!options.tOut) {
+            ShowError("«" + outsideTemperature_.toStdString() +
+                      "» — не температура: расходы — при температуре проекта");
+            outsideTemperature_.clear();
+        }
+    }
+    logic_->SetActualFlows(options);
 }
 
 void NetworkWindow::OpenFanDialog() {

@@ -66,6 +66,8 @@ private:
     void OpenFanDialog();
     // «Создать по шаблону…»: the dialog, whose OK replaces the project.
     void CreateFromTemplate();
+    // «Фактические расходы» on or off with its options, and its two columns shown or hidden.
+    void ShowActualFlows();
 
     std::filesystem::path settingsFile_;
     NetworkTableModel* model_ = nullptr;
@@ -75,6 +77,9 @@ private:
     QMenu* recent_ = nullptr;
     QAction* undo_ = nullptr;
     QAction* redo_ = nullptr;
+    QAction* actualFlows_ = nullptr;
+    QAction* withDiaphragms_ = nullptr;
+    QString outsideTemperature_; // empty: the project's
     std::unique_ptr<NetworkWindowLogic> logic_;
 };
 

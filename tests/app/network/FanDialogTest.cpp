@@ -204,6 +204,45 @@ TEST_F(FanSteps, OkStoresTheFanAsOneEditAndTheSummaryShowsItsPoint) {
     EXPECT_FALSE(form_.Logic().Modified());
 }
 
+// The separate script's actual flows of the fork without its diaphragm (scipy's fsolve on
+// the path equations): 2375.53, 794.392 and 1581.137 m³/h, +31.97, −20.56 and +97.64 %.
+TEST_F(FanSteps, ActualFlowsModeFillsItsColumnsTheCsvAndTheNote) {
+    TypeFork();
+    const std::string points = folder_
+                                   .Write("points.tsv", "900\t85.169097\t0.55\n"
+                                                        "1800\t65.51469023972027\t0.62\n"
+                                                        "2700\t39.308814\t0.5\n")
+                                   .string();
+    Run({"net:fan", "net:fan:name=Через расчётную точку", "net:fan:points=" + points,
+         "net:fan:ok"});
+    const auto cell = [this](int row, NetworkColumn column) {
+        return form_.Logic().Cell(row - 1, ColumnIndex(column)).text;
+    };
+    EXPECT_EQ(cell(3, NetworkColumn::QActual), "");
+    Run({"net:actual:diaphragms=0"});
+    EXPECT_EQ(cell(1, NetworkColumn::QActual), "2375.53");
+    EXPECT_EQ(cell(2, NetworkColumn::Deviation), "-20.6");
+    EXPECT_EQ(cell(3, NetworkColumn::QActual), "1581.137");
+    EXPECT_EQ(cell(3, NetworkColumn::Deviation), "97.6");
+    const std::optional<NoteDocument> note = form_.Logic().Note("");
+    ASSERT_TRUE(note);
+    EXPECT_TRUE(std::any_of(note->blocks.begin(), note->blocks.end(), [](const auto& b) {
+        return b.kind == NoteBlock::Kind::Heading && b.text == "9. Фактические расходы";
+    }));
+    const std::filesystem::path csv = folder_.Path() / "fork.csv";
+    Run({"net:export:csv=" + csv.string()});
+    const std::string exported = folder_.Read("fork.csv");
+    EXPECT_THAT(exported, HasSubstr("Lфакт, м³/ч"));
+    EXPECT_THAT(exported, HasSubstr("1581.137"));
+
+    // With the diaphragm fitted the fork carries its design flows.
+    Run({"net:actual:diaphragms=1"});
+    EXPECT_EQ(cell(3, NetworkColumn::QActual), "800");
+    Run({"net:actual=off"});
+    EXPECT_EQ(cell(3, NetworkColumn::QActual), "");
+    EXPECT_THROW(form_.RunStep("net:actual:tout=warm"), StepError);
+}
+
 TEST_F(FanSteps, ABadPointKeepsTheDialogOpenAndAListedFanIsPicked) {
     TypeFork();
     form_.Logic().SetFanListFile(folder_.Path() / "fans.fsfan");

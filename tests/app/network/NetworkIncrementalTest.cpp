@@ -184,7 +184,7 @@ void ExpectAsFromScratch(const NetworkWindowLogic& logic, const std::string& ste
                          [&](const BranchBalance& b) { return b.branch == section.id; });
         const NetworkCellRow expected =
             NetworkRowCells(row, section, result == fresh.sections.end() ? nullptr : &*result,
-                            branch == fresh.balance.rend() ? nullptr : &*branch,
+                            branch == fresh.balance.rend() ? nullptr : &*branch, nullptr,
                             rows.project.decimalSeparator, UserDecimalSeparator());
         for (int c = 0; c < kNetworkColumns; ++c) {
             ASSERT_EQ(logic.Cell(r, c), expected[static_cast<std::size_t>(c)])

@@ -1,5 +1,6 @@
 // «Вентилятор…» in the network window: the menu item opens the dialog, its name field,
-// paste button and OK reach the logic, and the fan's point appears in the summary.
+// paste button and OK reach the logic, and the fan's point appears in the summary;
+// «Фактические расходы» shows its columns.
 #include "gui/network/NetworkWindow.h"
 
 #include "gui/kit/ModalWatcher.h"
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTest>
 
@@ -87,6 +89,20 @@ TEST(FanEditDialogWiring, TheMenuItemsDialogStoresTheFanAndTheSummaryShowsItsPoi
                     ->text()
                     .contains("рабочая точка вентилятора: L = 1800 м³/ч, P = 65.5 Па"));
     EXPECT_TRUE(window->windowTitle().endsWith("*"));
+
+    // «Фактические расходы» shows its two columns, filled; the fork with its diaphragm
+    // carries the design flows.
+    QTableView& table = window->Table();
+    const int actual = ColumnIndex(NetworkColumn::QActual);
+    EXPECT_TRUE(table.isColumnHidden(actual));
+    for (QAction* action : window->findChildren<QAction*>()) {
+        if (action->text() == "&Фактические расходы") {
+            action->trigger();
+        }
+    }
+    EXPECT_FALSE(table.isColumnHidden(actual));
+    EXPECT_FALSE(table.isColumnHidden(ColumnIndex(NetworkColumn::Deviation)));
+    EXPECT_EQ(table.model()->index(2, actual).data().toString(), "800");
     delete window.data();
 }
 
