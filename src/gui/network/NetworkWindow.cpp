@@ -261,7 +261,10 @@ void NetworkWindow::GridChanged(bool rowsChanged) {
     }
     model_->Refresh(rowsChanged);
     for (int c = 0; rowsChanged && c < kNetworkColumns; ++c) {
-        header->resizeSection(c, widths[static_cast<std::size_t>(c)]);
+        // A hidden column measures 0 and would come back that wide.
+        if (!header->isSectionHidden(c)) {
+            header->resizeSection(c, widths[static_cast<std::size_t>(c)]);
+        }
     }
     if (rowsChanged && logic_ && logic_->RowCount() > 0) {
         const int row = std::clamp(logic_->CurrentRow(), 0, logic_->RowCount() - 1);

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialogButtonBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -101,6 +102,7 @@ TEST(FanEditDialogWiring, TheMenuItemsDialogStoresTheFanAndTheSummaryShowsItsPoi
         }
     }
     EXPECT_FALSE(table.isColumnHidden(actual));
+    EXPECT_GE(table.columnWidth(actual), table.horizontalHeader()->minimumSectionSize());
     EXPECT_FALSE(table.isColumnHidden(ColumnIndex(NetworkColumn::Deviation)));
     EXPECT_EQ(table.model()->index(2, actual).data().toString(), "800");
     delete window.data();
