@@ -2,6 +2,7 @@
 #include "FrictionChartView.h"
 
 #include "gui/kit/MessageBoxes.h"
+#include "gui/kit/SaveFileDialog.h"
 #include "render/ChartExport.h"
 #include "render/ChartPainter.h"
 
@@ -11,7 +12,6 @@
 
 #include <QContextMenuEvent>
 #include <QFile>
-#include <QFileDialog>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -27,12 +27,13 @@ struct ExportKind {
     ChartFileFormat format;
     const char* action;
     const char* filter;
+    const char* suffix;
 };
 
 constexpr ExportKind kExportKinds[] = {
-    {ChartFileFormat::Png, "Сохранить как PNG...", "PNG (*.png)"},
-    {ChartFileFormat::Svg, "Сохранить как SVG...", "SVG (*.svg)"},
-    {ChartFileFormat::Pdf, "Сохранить как PDF...", "PDF (*.pdf)"},
+    {ChartFileFormat::Png, "Сохранить как PNG...", "PNG (*.png)", "png"},
+    {ChartFileFormat::Svg, "Сохранить как SVG...", "SVG (*.svg)", "svg"},
+    {ChartFileFormat::Pdf, "Сохранить как PDF...", "PDF (*.pdf)", "pdf"},
 };
 
 } // namespace
@@ -117,7 +118,7 @@ void FrictionChartView::contextMenuEvent(QContextMenuEvent* event) {
 void FrictionChartView::Export(int kind) {
     const ExportKind& exportKind = kExportKinds[kind];
     const QString path =
-        QFileDialog::getSaveFileName(this, exportKind.action, QString(), exportKind.filter);
+        ChooseSaveFile(this, exportKind.action, "Номограмма", exportKind.filter, exportKind.suffix);
     if (path.isEmpty()) {
         return;
     }

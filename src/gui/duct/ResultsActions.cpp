@@ -4,6 +4,7 @@
 #include "StringGrid.h"
 #include "WidgetFactory.h"
 #include "gui/kit/MessageBoxes.h"
+#include "gui/kit/SaveFileDialog.h"
 
 #include "app/duct/DuctNote.h"
 #include "app/duct/Form.h"
@@ -15,7 +16,6 @@
 
 #include <QAction>
 #include <QClipboard>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -106,8 +106,8 @@ void ResultsActions::CopySupplyAir() const {
 }
 
 void ResultsActions::SaveCsv() const {
-    const QString file = QFileDialog::getSaveFileName(&window_, "Сохранить результаты",
-                                                      "Результаты.csv", "CSV (*.csv)");
+    const QString file =
+        ChooseSaveFile(&window_, "Сохранить результаты", "Результаты.csv", "CSV (*.csv)", "csv");
     if (file.isEmpty()) {
         return;
     }
@@ -115,8 +115,8 @@ void ResultsActions::SaveCsv() const {
 }
 
 void ResultsActions::SaveNotePdf() const {
-    const QString file = QFileDialog::getSaveFileName(&window_, "Сохранить расчётную записку",
-                                                      "Расчётная записка.pdf", "PDF (*.pdf)");
+    const QString file = ChooseSaveFile(&window_, "Сохранить расчётную записку",
+                                        "Расчётная записка.pdf", "PDF (*.pdf)", "pdf");
     if (file.isEmpty()) {
         return;
     }
@@ -124,8 +124,8 @@ void ResultsActions::SaveNotePdf() const {
 }
 
 void ResultsActions::SaveNoteOdt() const {
-    const QString file = QFileDialog::getSaveFileName(
-        &window_, "Сохранить расчётную записку", "Расчётная записка.odt", "OpenDocument (*.odt)");
+    const QString file = ChooseSaveFile(&window_, "Сохранить расчётную записку",
+                                        "Расчётная записка.odt", "OpenDocument (*.odt)", "odt");
     if (file.isEmpty()) {
         return;
     }

@@ -6,6 +6,7 @@
 #include "StoreyTemplateDialog.h"
 #include "gui/kit/ApplicationIcon.h"
 #include "gui/kit/MessageBoxes.h"
+#include "gui/kit/SaveFileDialog.h"
 #include "gui/picker/FittingsDialog.h"
 
 #include "app/network/NetworkWindowPlacement.h"
@@ -166,15 +167,22 @@ void NetworkWindow::BuildMenus() {
     undo_->setObjectName(ObjectName(NetCtl::UndoAction));
     redo_ = add(edit, "&Повторить", QKeySequence::Redo, [this] { logic_->Redo(); });
     redo_->setObjectName(ObjectName(NetCtl::RedoAction));
+    // Ctrl+Y as well, as most programs redo.
+    redo_->setShortcuts({QKeySequence::Redo, QKeySequence(Qt::CTRL | Qt::Key_Y)});
     edit->addSeparator();
     add(edit, "&Копировать строки", QKeySequence::Copy, [this] { CopyRows(); });
     add(edit, "&Вставить", QKeySequence::Paste, [this] { PasteRows(); });
     edit->addSeparator();
     QMenu* rows = menuBar()->addMenu("&Строки");
-    add(rows, "&Добавить строку", QKeySequence(Qt::CTRL | Qt::Key_Return),
-        [this] { logic_->AddRow(); });
-    add(rows, "&Вставить строку", QKeySequence(Qt::CTRL | Qt::Key_Insert),
-        [this] { logic_->InsertRow(SelectedRows().first); });
+    // A new row is typed from its number on.
+    add(rows, "&Добавить строку", QKeySequence(Qt::CTRL | Qt::Key_Return), [this] {
+        logic_->AddRow();
+        table_->setCurrentIndex(model_->index(logic_->CurrentRow(), 0));
+    });
+    add(rows, "&Вставить строку", QKeySequence(Qt::CTRL | Qt::Key_Insert), [this] {
+        logic_->InsertRow(SelectedRows().first);
+        table_->setCurrentIndex(model_->index(logic_->CurrentRow(), 0));
+    });
     add(rows, "&Удалить строки", QKeySequence(Qt::CTRL | Qt::Key_Delete), [this] {
         const auto [first, count] = SelectedRows();
         logic_->DeleteRows(first, count);
@@ -189,7 +197,7 @@ void NetworkWindow::BuildMenus() {
     });
     add(rows, "&Перенумеровать", {}, [this] { logic_->Renumber(); });
     rows->addSeparator();
-    add(rows, "&Местные сопротивления…", {}, [this] {
+    add(rows, "&Местные сопротивления…", QKeySequence(Qt::Key_F4), [this] {
         if (table_->currentIndex().isValid()) {
             OpenFittingsPicker(table_->currentIndex().row());
         }
@@ -289,15 +297,11 @@ std::optional<std::filesystem::path> NetworkWindow::ChooseFile(FileChoice choice
     const QString file =
         choice == FileChoice::Open
             ? QFileDialog::getOpenFileName(this, "Открыть проект сети", {}, kFilter)
-            : QFileDialog::getSaveFileName(this, "Сохранить проект сети", ToQt(suggestedName),
-                                           kFilter);
+            : ChooseSaveFile(this, "Сохранить проект сети", ToQt(suggestedName), kFilter, "fsnet");
     if (file.isEmpty()) {
         return std::nullopt;
     }
     std::filesystem::path path = file.toStdString();
-    if (choice == FileChoice::Save && !path.has_extension()) {
-        path += ".fsnet";
-    }
     return path;
 }
 
@@ -472,7 +476,7 @@ void NetworkWindow::SaveNote(const std::string& extension,
         ToQt((logic_->File() ? logic_->File()->stem().string() : "Расчёт сети") + "." + extension);
     const QString filter = extension == "odt" ? "OpenDocument (*.odt)" : "PDF (*.pdf)";
     const QString file =
-        QFileDialog::getSaveFileName(this, "Сохранить расчётную записку", suggested, filter);
+        ChooseSaveFile(this, "Сохранить расчётную записку", suggested, filter, ToQt(extension));
     if (!file.isEmpty()) {
         logic_->ExportNote(file.toStdString(), write);
     }
@@ -494,8 +498,10 @@ void NetworkWindow::PrintNotePreview() {
 }
 
 void NetworkWindow::ExportCsv() {
+    const QString suggested =
+        ToQt((logic_->File() ? logic_->File()->stem().string() : "Расчёт сети") + ".csv");
     const QString file =
-        QFileDialog::getSaveFileName(this, "Экспорт в CSV", {}, "Таблицы CSV (*.csv)");
+        ChooseSaveFile(this, "Экспорт в CSV", suggested, "Таблицы CSV (*.csv)", "csv");
     if (!file.isEmpty()) {
         logic_->ExportCsv(file.toStdString());
     }

@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -135,6 +136,41 @@ TEST_F(NetworkWindowWiring, ATypedCellRecalculatesAndUndoRestoresIt) {
     EXPECT_EQ(Shown(0, NetworkColumn::V), "5.66");
     EXPECT_EQ(Label("StatusLabel"), "");
     EXPECT_TRUE(Action("&Повторить").isEnabled());
+}
+
+// The keys a user of any desktop program tries: Ctrl+Y redoes as well, a new row is typed
+// from its number on.
+TEST_F(NetworkWindowWiring, CtrlYRedoesAndANewRowStartsInItsNumber) {
+    EXPECT_TRUE(Action("&Повторить").shortcuts().contains(QKeySequence("Ctrl+Y")));
+    Action("&Добавить строку").trigger();
+    window_->Table().setCurrentIndex(
+        window_->Table().model()->index(0, ColumnIndex(NetworkColumn::Length)));
+    Action("&Добавить строку").trigger();
+    EXPECT_EQ(window_->Table().currentIndex().row(), 1);
+    EXPECT_EQ(window_->Table().currentIndex().column(), ColumnIndex(NetworkColumn::Id));
+    window_->Table().setCurrentIndex(
+        window_->Table().model()->index(0, ColumnIndex(NetworkColumn::Length)));
+    Action("&Вставить строку").trigger();
+    EXPECT_EQ(window_->Table().currentIndex().row(), 0);
+    EXPECT_EQ(window_->Table().currentIndex().column(), ColumnIndex(NetworkColumn::Id));
+}
+
+// A bare name typed in a save dialog gets its kind's extension; the CSV dialog proposes one.
+TEST_F(NetworkWindowWiring, ABareNameInASaveDialogGetsItsExtension) {
+    Action("&Добавить строку").trigger();
+    QString proposed;
+    ModalWatcher watcher;
+    watcher.SetInspector([&](QWidget& modal) {
+        if (auto* dialog = qobject_cast<QFileDialog*>(&modal)) {
+            proposed = dialog->selectedFiles().value(0);
+            dialog->selectFile(QString::fromStdString((folder_.Path() / "table").string()));
+            QMetaObject::invokeMethod(dialog, "accept");
+        }
+    });
+    Action("Экспорт в &CSV…").trigger();
+    EXPECT_TRUE(proposed.endsWith("/Расчёт сети.csv")) << proposed.toStdString();
+    EXPECT_TRUE(std::filesystem::exists(folder_.Path() / "table.csv"));
+    EXPECT_FALSE(std::filesystem::exists(folder_.Path() / "table"));
 }
 
 // Two 90° elbows of R/D 1 (ζ 0.21 each) chosen for a 250 mm section at 1000 m³/h.
