@@ -7,6 +7,7 @@
 #include "platform/DecimalSeparators.h"
 #include "platform/FloatingPoint.h"
 #include "platform/NumberText.h"
+#include "report/FanChartOf.h"
 
 namespace flowsizer {
 namespace {
@@ -19,6 +20,30 @@ std::string FanText(const std::optional<ProjectFan>& fan) {
 
 FanDialog NetworkWindowLogic::OpenFanDialog() const {
     return FanDialog(base_.fan, fanList_, UserDecimalSeparator());
+}
+
+std::optional<FanChart> NetworkWindowLogic::FanChartOfProject() {
+    constexpr const char* kCaption = "График вентилятора";
+    if (!base_.fan) {
+        controls_.ShowMessage(kCaption, "В проекте нет вентилятора: задайте его в «Расчёт → "
+                                        "Вентилятор…».");
+        return std::nullopt;
+    }
+    if (!result_.computed) {
+        controls_.ShowMessage(kCaption, "Сеть не рассчитана: исправьте участки, о которых "
+                                        "говорит строка состояния.");
+        return std::nullopt;
+    }
+    std::vector<std::string> issues;
+    const NetworkCatalogues catalogues = catalogues_.For(project_, issues);
+    const NetworkAnalysisResult analysis =
+        AnalyseNetwork(project_, result_, catalogues, expressions_, std::nullopt);
+    if (!analysis.fan) {
+        controls_.ShowMessage(kCaption, "Характеристика сети не построена: размеры или расходы "
+                                        "участков не дают её.");
+        return std::nullopt;
+    }
+    return FanChartOf(*analysis.fan);
 }
 
 void NetworkWindowLogic::AcceptFanDialog(const FanDialog& dialog) {

@@ -10,6 +10,7 @@
 #include "NetworkUndo.h"
 #include "StoreyTemplateFields.h"
 #include "app/picker/FittingsPicker.h"
+#include "chart/FanChartModel.h"
 
 #include "network/ActualFlowCalculation.h"
 #include "network/CalculationCache.h"
@@ -87,6 +88,9 @@ public:
     // «Вентилятор…»: the dialog on the project's fan and the user's list of fans; OK stores
     // its fan (or none) in the project as one edit.
     FanDialog OpenFanDialog() const;
+    // The project's fan and network curves with the points, as the note draws them; none,
+    // after a message saying why, without a fan or a calculated network.
+    std::optional<FanChart> FanChartOfProject();
     void AcceptFanDialog(const FanDialog& dialog);
     // «Фактические расходы»: with options, the columns Lфакт and Откл. show the flows the
     // network carries through its sizes (and the note adds them); none turns the mode off.

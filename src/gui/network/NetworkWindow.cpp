@@ -1,6 +1,7 @@
 // The network window's widgets, menus and dialogs, each forwarding to the logic.
 #include "NetworkWindow.h"
 
+#include "FanChartDialog.h"
 #include "FanEditDialog.h"
 #include "NetworkCellDelegate.h"
 #include "StoreyTemplateDialog.h"
@@ -207,6 +208,11 @@ void NetworkWindow::BuildMenus() {
     QAction* sizes = add(calculation, "Подобрать &размеры", QKeySequence(Qt::Key_F9),
                          [this] { logic_->ChooseSizes(); });
     add(calculation, "&Вентилятор…", {}, [this] { OpenFanDialog(); });
+    add(calculation, "&График вентилятора…", {}, [this] {
+        if (auto chart = logic_->FanChartOfProject()) {
+            FanChartDialog(std::move(*chart), this).exec();
+        }
+    });
     calculation->addSeparator();
     actualFlows_ = add(calculation, "&Фактические расходы", {}, [this] { ShowActualFlows(); });
     actualFlows_->setCheckable(true);

@@ -204,6 +204,33 @@ TEST_F(FanSteps, OkStoresTheFanAsOneEditAndTheSummaryShowsItsPoint) {
     EXPECT_FALSE(form_.Logic().Modified());
 }
 
+// «График вентилятора» draws the note's chart of the fan through the design point (above);
+// without a fan it says where to set one.
+TEST_F(FanSteps, TheFanChartIsTheNotesOrAMessageWhy) {
+    TypeFork();
+    EXPECT_FALSE(form_.Logic().FanChartOfProject());
+    EXPECT_EQ(form_.Controls().Notices().back(),
+              "box: График вентилятора | В проекте нет вентилятора: задайте его в «Расчёт → "
+              "Вентилятор…».");
+    const std::string points = folder_
+                                   .Write("points.tsv", "900\t85.169097\t0.55\n"
+                                                        "1800\t65.51469023972027\t0.62\n"
+                                                        "2700\t39.308814\t0.5\n")
+                                   .string();
+    Run({"net:fan", "net:fan:name=Через расчётную точку", "net:fan:points=" + points,
+         "net:fan:ok"});
+    const std::optional<FanChart> chart = form_.Logic().FanChartOfProject();
+    ASSERT_TRUE(chart);
+    const auto operating =
+        std::find_if(chart->marks.begin(), chart->marks.end(),
+                     [](const FanChartMark& mark) { return mark.kind == FanMarkKind::Operating; });
+    ASSERT_NE(operating, chart->marks.end());
+    EXPECT_NEAR(operating->point.flow, 1800, 1e-6);
+    EXPECT_NEAR(operating->point.loss, 65.51469023972027, 1e-6);
+    EXPECT_FALSE(chart->fanCurve.empty());
+    EXPECT_FALSE(chart->systemCurve.empty());
+}
+
 // The separate script's actual flows of the fork without its diaphragm (scipy's fsolve on
 // the path equations): 2375.53, 794.392 and 1581.137 m³/h, +31.97, −20.56 and +97.64 %.
 TEST_F(FanSteps, ActualFlowsModeFillsItsColumnsTheCsvAndTheNote) {

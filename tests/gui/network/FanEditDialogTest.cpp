@@ -21,6 +21,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace flowsizer {
@@ -105,6 +106,14 @@ TEST(FanEditDialogWiring, TheMenuItemsDialogStoresTheFanAndTheSummaryShowsItsPoi
     EXPECT_GE(table.columnWidth(actual), table.horizontalHeader()->minimumSectionSize());
     EXPECT_FALSE(table.isColumnHidden(ColumnIndex(NetworkColumn::Deviation)));
     EXPECT_EQ(table.model()->index(2, actual).data().toString(), "800");
+
+    // «График вентилятора…» opens the chart's window.
+    for (QAction* action : window->findChildren<QAction*>()) {
+        if (action->text() == "&График вентилятора…") {
+            action->trigger();
+        }
+    }
+    EXPECT_THAT(watcher.Seen(), testing::Contains("window: FanChartDialog"));
     delete window.data();
 }
 
