@@ -13,18 +13,6 @@
 namespace flowsizer {
 namespace {
 
-NetworkCatalogues Catalogues() {
-    NetworkCatalogues catalogues;
-    for (const double d : {0.1, 0.125, 0.16, 0.2, 0.25, 0.315, 0.4, 0.5, 0.63, 0.8, 1.0}) {
-        catalogues.round.push_back({d, 0});
-    }
-    for (const double a : {0.1, 0.15, 0.2, 0.25, 0.3, 0.4, 0.5, 0.6, 0.8, 1.0}) {
-        catalogues.rect.push_back({a, a});
-        catalogues.rect.push_back({a * 1.5, a});
-    }
-    return catalogues;
-}
-
 // The generated network with a fan whose curve passes through its design point.
 struct FannedNetwork {
     explicit FannedNetwork(int count) : project(GeneratedNetwork(count)) {
@@ -39,7 +27,7 @@ struct FannedNetwork {
     }
 
     NetworkProject project;
-    NetworkCatalogues catalogues = Catalogues();
+    NetworkCatalogues catalogues = GeneratedCatalogues();
     NetworkExpressions expressions;
     NetworkResult design;
 };

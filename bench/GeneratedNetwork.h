@@ -1,12 +1,27 @@
-// Generated networks for the benchmarks: a tree of three branches per junction (flows given
-// at the far ends as expressions, every fourth size chosen from a catalogue) and a star.
+// Generated networks for the benchmarks, with catalogues for their «auto» sizes: a tree of
+// three branches per junction (flows given at the far ends as expressions, every fourth size
+// chosen from a catalogue) and a star.
 #pragma once
 
+#include "network/NetworkCalculation.h"
 #include "network/NetworkProject.h"
 
 #include <string>
 
 namespace flowsizer {
+
+// Round and rectangular sizes for the «auto» sections of the generated networks.
+inline NetworkCatalogues GeneratedCatalogues() {
+    NetworkCatalogues catalogues;
+    for (const double d : {0.1, 0.125, 0.16, 0.2, 0.25, 0.315, 0.4, 0.5, 0.63, 0.8, 1.0}) {
+        catalogues.round.push_back({d, 0});
+    }
+    for (const double a : {0.1, 0.15, 0.2, 0.25, 0.3, 0.4, 0.5, 0.6, 0.8, 1.0}) {
+        catalogues.rect.push_back({a, a});
+        catalogues.rect.push_back({a * 1.5, a});
+    }
+    return catalogues;
+}
 
 inline NetworkProject GeneratedNetwork(int count) {
     NetworkProject project;

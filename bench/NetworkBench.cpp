@@ -13,23 +13,11 @@
 namespace flowsizer {
 namespace {
 
-NetworkCatalogues Catalogues() {
-    NetworkCatalogues catalogues;
-    for (const double d : {0.1, 0.125, 0.16, 0.2, 0.25, 0.315, 0.4, 0.5, 0.63, 0.8, 1.0}) {
-        catalogues.round.push_back({d, 0});
-    }
-    for (const double a : {0.1, 0.15, 0.2, 0.25, 0.3, 0.4, 0.5, 0.6, 0.8, 1.0}) {
-        catalogues.rect.push_back({a, a});
-        catalogues.rect.push_back({a * 1.5, a});
-    }
-    return catalogues;
-}
-
 // The window's case: the same project recalculated after an edit elsewhere; every
 // expression text has been compiled before.
 void BM_Recalculate(benchmark::State& state) {
     const NetworkProject project = GeneratedNetwork(static_cast<int>(state.range(0)));
-    const NetworkCatalogues catalogues = Catalogues();
+    const NetworkCatalogues catalogues = GeneratedCatalogues();
     NetworkExpressions expressions;
     CalculateNetwork(project, catalogues, expressions);
     const std::size_t compiled = expressions.Compilations();
@@ -47,7 +35,7 @@ BENCHMARK(BM_Recalculate)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)-
 // Opening a project: every distinct text compiled once.
 void BM_FirstCalculation(benchmark::State& state) {
     const NetworkProject project = GeneratedNetwork(static_cast<int>(state.range(0)));
-    const NetworkCatalogues catalogues = Catalogues();
+    const NetworkCatalogues catalogues = GeneratedCatalogues();
     for (auto _ : state) {
         NetworkExpressions expressions;
         const NetworkResult result = CalculateNetwork(project, catalogues, expressions);
@@ -64,7 +52,7 @@ void BM_StarWithRoot(benchmark::State& state) {
     if (!valid) {
         project.sections.front().length = "4*";
     }
-    const NetworkCatalogues catalogues = Catalogues();
+    const NetworkCatalogues catalogues = GeneratedCatalogues();
     NetworkExpressions expressions;
     for (auto _ : state) {
         const NetworkResult result = CalculateValidSections(project, catalogues, expressions, {});
