@@ -6,6 +6,7 @@
 #include "BranchDiaphragm.h"
 #include "CalculationCache.h"
 #include "NaturalDraught.h"
+#include "SectionCatalogue.h"
 
 #include "hydraulics/AirProperties.h"
 #include "hydraulics/DuctFlow.h"
@@ -25,13 +26,6 @@
 namespace flowsizer {
 namespace {
 
-bool NeedsCatalogue(const NetworkProject& project, SectionShape shape) {
-    return std::any_of(project.sections.begin(), project.sections.end(),
-                       [shape](const NetworkSection& section) {
-                           return section.shape == shape && IsAutoSize(section.size);
-                       });
-}
-
 // The size (chosen from a catalogue for "auto", or the one chosen before while the flow is
 // the same to the bit), the area and the equivalent diameter.
 void Geometry(const NetworkProject& project, const NetworkSection& section,
@@ -50,8 +44,9 @@ void Geometry(const NetworkProject& project, const NetworkSection& section,
             std::bit_cast<std::uint64_t>(chosen->flow) != std::bit_cast<std::uint64_t>(result.Q)) {
             const AutoSizeRequest request{result.Q, inputs.maxVelocity, project.autosize.maxR,
                                           inputs.material.Roughness, rho};
-            const CatalogueChoice picked = ChooseCatalogueSize(
-                round ? catalogues.round : catalogues.rect, section.shape, request);
+            const CatalogueChoice picked =
+                ChooseCatalogueSize(CatalogueEntriesOf(catalogues, SectionCatalogueKind(section)),
+                                    section.shape, request);
             chosen =
                 ChosenSize{result.Q, picked.sides,
                            FormatSectionSize(picked.sides, section.shape, project.decimalSeparator),
@@ -68,14 +63,12 @@ void Geometry(const NetworkProject& project, const NetworkSection& section,
 
 // A remark on an "auto" section that got the catalogue's last size though it breaks the
 // limits: the calculation goes on, but the user must know the size is too small.
-NetworkIssue OversizedFlowRemark(const NetworkProject& project, const SectionInputs& inputs,
-                                 const SectionResult& result) {
+NetworkIssue OversizedFlowRemark(const NetworkProject& project, const NetworkSection& section,
+                                 const SectionInputs& inputs, const SectionResult& result) {
     const auto text = [&](double value) {
         return FormatGeneral(value, 4, 0, project.decimalSeparator);
     };
-    const std::string& catalogue = result.shape == SectionShape::Round
-                                       ? project.autosize.roundCatalogue
-                                       : project.autosize.rectCatalogue;
+    const std::string& catalogue = CatalogueFileOf(project.autosize, SectionCatalogueKind(section));
     std::string limits = "скорость до " + text(inputs.maxVelocity) + " м/с";
     if (project.autosize.maxR) {
         limits += " и R до " + text(*project.autosize.maxR) + " Па/м";
@@ -283,7 +276,7 @@ bool CalculateSubtree(const NetworkProject& project, CalculationCache& cache,
         }
         Losses(in, sumKms, rho, result);
         if (!in.sides && !cache.chosen[i]->fits) {
-            network.issues.push_back(OversizedFlowRemark(project, in, result));
+            network.issues.push_back(OversizedFlowRemark(project, project.sections[i], in, result));
         }
         // Checked here, not only on the total: a branch's NaN never becomes the reference.
         if (!std::isfinite(result.dP)) {
@@ -319,14 +312,6 @@ constexpr const char* kTotalNotComputed = "Потери сети не вычис
                                           "и расходы участков";
 
 } // namespace
-
-bool NeedsRoundCatalogue(const NetworkProject& project) {
-    return NeedsCatalogue(project, SectionShape::Round);
-}
-
-bool NeedsRectCatalogue(const NetworkProject& project) {
-    return NeedsCatalogue(project, SectionShape::Rect);
-}
 
 NetworkResult CalculateNetwork(const NetworkProject& project, const NetworkCatalogues& catalogues,
                                NetworkExpressions& expressions) {

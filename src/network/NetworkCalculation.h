@@ -20,6 +20,7 @@ namespace flowsizer {
 struct NetworkCatalogues {
     std::vector<CatalogueEntry> round;
     std::vector<CatalogueEntry> rect;
+    std::vector<CatalogueEntry> brick;
 };
 
 struct SectionResult {
@@ -97,10 +98,6 @@ struct NetworkResult {
     std::optional<GravityResult> gravity;
     std::vector<NetworkIssue> issues;
 };
-
-// Which catalogues the "auto" sizes of `project` need.
-bool NeedsRoundCatalogue(const NetworkProject& project);
-bool NeedsRectCatalogue(const NetworkProject& project);
 
 NetworkResult CalculateNetwork(const NetworkProject& project, const NetworkCatalogues& catalogues,
                                NetworkExpressions& expressions);

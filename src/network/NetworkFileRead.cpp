@@ -301,6 +301,7 @@ void ReadSettings(ObjectReader& root, NetworkProject& project) {
     project.autosize.maxR = autosize.OptionalNumber("maxR");
     project.autosize.roundCatalogue = autosize.String("round");
     project.autosize.rectCatalogue = autosize.String("rect");
+    project.autosize.brickCatalogue = autosize.String("brick", project.autosize.brickCatalogue);
     project.autosize.extras = autosize.Extras();
 
     if (const Json* gravity = root.Find("gravity"); gravity && !gravity->is_null()) {

@@ -60,7 +60,8 @@ std::string NetworkProjectText(const NetworkProject& project) {
     root["autosize"] = WithExtras({{"maxVelocity", autosize.maxVelocity},
                                    {"maxR", OptionalNumber(autosize.maxR)},
                                    {"round", autosize.roundCatalogue},
-                                   {"rect", autosize.rectCatalogue}},
+                                   {"rect", autosize.rectCatalogue},
+                                   {"brick", autosize.brickCatalogue}},
                                   autosize.extras);
     if (project.gravity) {
         const GravityCheck& gravity = *project.gravity;

@@ -46,7 +46,9 @@ struct AutosizeRule {
     double maxVelocity = 5;     // m/s
     std::optional<double> maxR; // Pa/m
     std::string roundCatalogue{CatalogueInfo(CatalogueKind::Round).fileName};
-    std::string rectCatalogue{CatalogueInfo(CatalogueKind::Rectangular).fileName}; // or brick
+    std::string rectCatalogue{CatalogueInfo(CatalogueKind::Rectangular).fileName};
+    // Of rectangular channels in brick or slag concrete walls.
+    std::string brickCatalogue{CatalogueInfo(CatalogueKind::Brick).fileName};
     JsonExtras extras = JsonExtras::object();
 };
 

@@ -1,6 +1,8 @@
 // The catalogues of a network read once from one folder, and when a note can be made.
 #include "NetworkSession.h"
 
+#include "SectionCatalogue.h"
+
 #include "catalog/CatalogueFile.h"
 #include "platform/Errors.h"
 #include "platform/InOutErrors.h"
@@ -33,11 +35,11 @@ NetworkCatalogues NetworkCatalogueLoader::For(const NetworkProject& project,
         return loaded.entries;
     };
     NetworkCatalogues catalogues;
-    if (NeedsRoundCatalogue(project)) {
-        catalogues.round = entries(project.autosize.roundCatalogue, CatalogueKind::Round);
-    }
-    if (NeedsRectCatalogue(project)) {
-        catalogues.rect = entries(project.autosize.rectCatalogue, CatalogueKind::Rectangular);
+    for (const CatalogueKind kind : kCatalogueKinds) {
+        if (NeedsCatalogue(project, kind)) {
+            CatalogueEntriesOf(catalogues, kind) =
+                entries(CatalogueFileOf(project.autosize, kind), kind);
+        }
     }
     return catalogues;
 }
@@ -45,11 +47,10 @@ NetworkCatalogues NetworkCatalogueLoader::For(const NetworkProject& project,
 std::vector<std::filesystem::path>
 NetworkCatalogueLoader::Files(const NetworkProject& project) const {
     std::vector<std::filesystem::path> files;
-    if (NeedsRoundCatalogue(project)) {
-        files.push_back(CataloguePath(folder_, project.autosize.roundCatalogue));
-    }
-    if (NeedsRectCatalogue(project)) {
-        files.push_back(CataloguePath(folder_, project.autosize.rectCatalogue));
+    for (const CatalogueKind kind : kCatalogueKinds) {
+        if (NeedsCatalogue(project, kind)) {
+            files.push_back(CataloguePath(folder_, CatalogueFileOf(project.autosize, kind)));
+        }
     }
     return files;
 }

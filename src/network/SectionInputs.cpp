@@ -1,6 +1,8 @@
 // Evaluation and checks of a section's fields, with Russian issues naming the field.
 #include "SectionInputs.h"
 
+#include "SectionCatalogue.h"
+
 #include "platform/Errors.h"
 #include "platform/NumberText.h"
 #include "platform/Utf8Text.h"
@@ -71,12 +73,10 @@ void ReadSize(SectionReader& reader, const NetworkProject& project, const Networ
               const NetworkCatalogues& catalogues, SectionInputs& inputs) {
     const bool round = section.shape == SectionShape::Round;
     if (IsAutoSize(section.size)) {
-        const auto& catalogue = round ? catalogues.round : catalogues.rect;
-        if (catalogue.empty()) {
-            reader.Report(
-                "размер «auto», но каталог " +
-                (round ? project.autosize.roundCatalogue : project.autosize.rectCatalogue) +
-                " пуст");
+        const CatalogueKind kind = SectionCatalogueKind(section);
+        if (CatalogueEntriesOf(catalogues, kind).empty()) {
+            reader.Report("размер «auto», но каталог " + CatalogueFileOf(project.autosize, kind) +
+                          " пуст");
         }
         return;
     }

@@ -7,6 +7,7 @@
 #include "app/kit/FilePlaces.h"
 #include "catalog/CatalogueFile.h"
 #include "network/FanList.h"
+#include "network/SectionCatalogue.h"
 #include "network/SectionSize.h"
 #include "network/ValidSections.h"
 #include "platform/DecimalSeparators.h"
@@ -350,17 +351,15 @@ std::vector<std::string> NetworkWindowLogic::CellChoices(int row, int column) co
     default:
         return {};
     }
-    const auto shape =
-        ShapeOfCellText(
-            rows_.at(static_cast<std::size_t>(row)).texts[ColumnIndex(NetworkColumn::Shape)])
-            .value_or(SectionShape::Round);
+    // As the row reads; a shape or material that does not read takes the new row's.
+    const NetworkSection& section = project_.sections.at(static_cast<std::size_t>(row));
+    const CatalogueKind kind = SectionCatalogueKind(section);
     const NetworkCatalogueLoader::Loaded& catalogue =
-        shape == SectionShape::Round
-            ? catalogues_.Catalogue(base_.autosize.roundCatalogue, CatalogueKind::Round)
-            : catalogues_.Catalogue(base_.autosize.rectCatalogue, CatalogueKind::Rectangular);
+        catalogues_.Catalogue(CatalogueFileOf(base_.autosize, kind), kind);
     std::vector<std::string> choices = {CanonicalCellText(column, "авто")};
     for (const CatalogueEntry& entry : catalogue.entries) {
-        choices.push_back(FormatSectionSize({entry.a, entry.b}, shape, base_.decimalSeparator));
+        choices.push_back(
+            FormatSectionSize({entry.a, entry.b}, section.shape, base_.decimalSeparator));
     }
     return choices;
 }

@@ -7,6 +7,7 @@
 
 #include "catalog/CatalogueFile.h"
 #include "network/NetworkFile.h"
+#include "network/SectionCatalogue.h"
 #include "network/ValidSections.h"
 #include "platform/DecimalSeparators.h"
 
@@ -142,11 +143,12 @@ void RandomStep(Random& random, NetworkWindowLogic& logic) {
 NetworkCatalogues CataloguesFor(const NetworkProject& project) {
     NetworkCatalogues catalogues;
     const std::filesystem::path folder = FLOWSIZER_DATA_DIR;
-    if (NeedsRoundCatalogue(project)) {
-        catalogues.round = ReadCatalogue(CataloguePath(folder, project.autosize.roundCatalogue), 1);
-    }
-    if (NeedsRectCatalogue(project)) {
-        catalogues.rect = ReadCatalogue(CataloguePath(folder, project.autosize.rectCatalogue), 2);
+    for (const CatalogueKind kind : kCatalogueKinds) {
+        if (NeedsCatalogue(project, kind)) {
+            CatalogueEntriesOf(catalogues, kind) =
+                ReadCatalogue(CataloguePath(folder, CatalogueFileOf(project.autosize, kind)),
+                              CatalogueInfo(kind).numbersPerLine);
+        }
     }
     return catalogues;
 }

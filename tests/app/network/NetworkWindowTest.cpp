@@ -576,6 +576,14 @@ TEST_F(NetworkWindow, CellChoicesAreTheValuesTheFileAccepts) {
     sizes = logic().CellChoices(0, size);
     ASSERT_EQ(sizes.size(), 69U);
     EXPECT_EQ(sizes[1], "100x150");
+    // Brick and slag-concrete channels offer data/BrickDuct.txt: 0.14 x 0.14 m, 0.14 x 0.27 m …
+    for (const char* masonry : {"Кирпичный", "Шлакобетонный"}) {
+        Run({std::string("net:[1][material]=") + masonry});
+        const std::vector<std::string> bricks = logic().CellChoices(0, size);
+        ASSERT_GT(bricks.size(), 2U);
+        EXPECT_EQ(bricks[1], "140x140") << masonry;
+        EXPECT_EQ(bricks[2], "140x270") << masonry;
+    }
 
     for (std::size_t m = 0; m < materials.size(); ++m) {
         Run({"net:[1][material]=" + materials[m], "net:[1][size]=" + sizes[1]});
