@@ -109,11 +109,22 @@ NetworkCellRow NetworkRowCells(const NetworkRow& row, const NetworkSection& sect
         return cells;
     }
     ClearFloatFaults();
+    const SectionRecord record{*result, branch, actual};
+    if (section.flow.empty()) {
+        NetworkCell& flow = cells[static_cast<std::size_t>(NetworkColumn::Flow)];
+        flow.text = Shown(ResultColumnOf("Q"), record, decimalSeparator);
+        flow.computed = true;
+        flow.tooltip = "Расход не задан: вычислен как сумма расходов участков, которые "
+                       "подходят к этому";
+    }
     if (IsAutoSize(section.size)) {
         NetworkCell& size = cells[static_cast<std::size_t>(NetworkColumn::Size)];
-        size.text += " → " + result->size;
+        size.text = WithDecimalSeparator(result->size, projectSeparator, decimalSeparator);
+        size.computed = true;
+        size.tooltip = "«авто»: размер подобран по наибольшей скорости (и R) проекта; "
+                       "«Подобрать размеры» закрепит его";
     }
-    FillResults({*result, branch, actual}, decimalSeparator, cells);
+    FillResults(record, decimalSeparator, cells);
     if (actual && actual->actual < 0) {
         NetworkCell& reversed = cells[static_cast<std::size_t>(NetworkColumn::QActual)];
         reversed.alert = true;

@@ -18,6 +18,9 @@ struct NetworkCell {
     std::string tooltip;
     bool bold = false;  // the row is on the main path
     bool alert = false; // an unbalanced branch's imbalance
+    // An input left to the calculation (a flow left empty, a size «авто»): the cell shows the
+    // value calculated, which is no text of the project.
+    bool computed = false;
     bool operator==(const NetworkCell&) const = default;
 };
 

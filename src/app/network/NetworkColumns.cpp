@@ -78,4 +78,27 @@ std::optional<int> NetworkColumnOfKey(std::string_view key) {
     return std::nullopt;
 }
 
+std::vector<std::string> NetworkCaptionRow() {
+    std::vector<std::string> captions;
+    for (int column = 0; column < kNetworkColumns; ++column) {
+        captions.emplace_back(NetworkColumnCaption(column));
+    }
+    return captions;
+}
+
+bool IsNetworkCaptionRow(const std::vector<std::string>& cells, int column) {
+    const auto captionsFrom = [&cells](int first) {
+        if (cells.empty() || first + static_cast<int>(cells.size()) > kNetworkColumns) {
+            return false;
+        }
+        for (std::size_t j = 0; j < cells.size(); ++j) {
+            if (cells[j] != NetworkColumnCaption(first + static_cast<int>(j))) {
+                return false;
+            }
+        }
+        return true;
+    };
+    return captionsFrom(column) || captionsFrom(0);
+}
+
 } // namespace flowsizer

@@ -4,7 +4,9 @@
 #include "network/ResultColumns.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace flowsizer {
 
@@ -69,5 +71,11 @@ const ResultColumn* NetworkResultColumn(int column);
 // pdop, rise, note, F, V, R, Rl, Pd, Z, dP, sumdP, imbalance, diaphragm, Qactual, deviation) or
 // of its number from 1.
 std::optional<int> NetworkColumnOfKey(std::string_view key);
+
+// The captions of every column, the header of copied rows and exports.
+std::vector<std::string> NetworkCaptionRow();
+// True when `cells` are the captions of consecutive columns from `column` or from the first
+// column on: a header that copied rows carry, which a paste leaves out.
+bool IsNetworkCaptionRow(const std::vector<std::string>& cells, int column);
 
 } // namespace flowsizer

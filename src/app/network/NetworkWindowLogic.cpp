@@ -118,7 +118,10 @@ void NetworkWindowLogic::Renumber() {
 }
 
 void NetworkWindowLogic::Paste(int row, int column, std::string_view tsv) {
-    const TsvRows pasted = ParseTsv(WithValidUtf8(tsv));
+    TsvRows pasted = ParseTsv(WithValidUtf8(tsv));
+    if (!pasted.empty() && IsNetworkCaptionRow(pasted.front(), column)) {
+        pasted.erase(pasted.begin());
+    }
     if (pasted.empty() || row < 0 || column < 0 || !IsInputColumn(column)) {
         return;
     }
@@ -241,18 +244,24 @@ void NetworkWindowLogic::Redo() {
     }
 }
 
-std::string NetworkWindowLogic::CopyRows(int first, int last) const {
+NetworkWindowLogic::CopiedRows NetworkWindowLogic::CopyRows(int first, int last) const {
     first = std::max(first, 0);
     last = std::min(last, RowCount() - 1);
-    TsvRows copied;
+    TsvRows shown = {NetworkCaptionRow()};
+    TsvRows typed = shown;
     for (int r = first; r <= last; ++r) {
-        std::vector<std::string> cells;
+        std::vector<std::string> shownCells;
+        std::vector<std::string> typedCells;
         for (int c = 0; c < kNetworkColumns; ++c) {
-            cells.push_back(IsInputColumn(c) ? TypedText(r, c) : Cell(r, c).text);
+            const NetworkCell& cell = Cell(r, c);
+            const bool asTyped = IsInputColumn(c) && !cell.computed;
+            shownCells.push_back(asTyped ? TypedText(r, c) : cell.text);
+            typedCells.push_back(IsInputColumn(c) ? TypedText(r, c) : cell.text);
         }
-        copied.push_back(std::move(cells));
+        shown.push_back(std::move(shownCells));
+        typed.push_back(std::move(typedCells));
     }
-    return TsvText(copied);
+    return {TsvText(shown), TsvText(typed)};
 }
 
 void NetworkWindowLogic::SetCurrentCell(int row, int column) {

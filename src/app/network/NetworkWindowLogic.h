@@ -72,7 +72,8 @@ public:
     // Numbers the rows 1, 2, ... in their order; the next of every row follows.
     void Renumber();
     // Pastes TSV text with its first cell at (row, column); cells beyond the input
-    // columns are left out, rows beyond the last are added.
+    // columns are left out, rows beyond the last are added, a first row of the columns'
+    // captions (the header of copied rows) is left out.
     void Paste(int row, int column, std::string_view tsv);
     // «Подобрать размеры»: every «авто» size becomes the one chosen; with none, every size
     // is chosen anew once the user agrees.
@@ -99,8 +100,16 @@ public:
     // The user's list of fans, fans.fsfan in the per-user data folder unless set here.
     void SetFanListFile(std::filesystem::path file) { fanList_ = std::move(file); }
 
-    // The rows first..last of every column as TSV, numbers with the user's separator.
-    std::string CopyRows(int first, int last) const;
+    // The rows first..last of every column as TSV after a header row of the captions,
+    // numbers with the user's separator: `shown` as the table shows them (a flow left empty
+    // and a size «авто» with their calculated values), for spreadsheets; `typed` with the
+    // inputs as typed, which a paste in the window takes, so that a calculated value never
+    // comes back as a typed one.
+    struct CopiedRows {
+        std::string shown;
+        std::string typed;
+    };
+    CopiedRows CopyRows(int first, int last) const;
     // The table and the summary as CSV; raises EInOutError naming a file it cannot write.
     void ExportCsv(const std::filesystem::path& file) const;
     // «Расчётная записка» of the project as it stands, unsaved edits included: the note

@@ -174,7 +174,11 @@ void HeadlessNetworkForm::RunStep(const std::string& step) {
         clipboard_ = logic_.CopyRows(first, first + count - 1);
     } else if (s.verb == "paste" && !s.brackets.empty()) {
         const CellPlace place = Place(s, step);
-        logic_.Paste(place.row, place.column, s.hasArgument ? PastedFile(s.argument) : clipboard_);
+        logic_.Paste(place.row, place.column,
+                     s.hasArgument ? PastedFile(s.argument) : clipboard_.typed);
+    } else if (s.verb == "paste:shown" && !s.brackets.empty() && !s.hasArgument) {
+        const CellPlace place = Place(s, step);
+        logic_.Paste(place.row, place.column, clipboard_.shown);
     } else if (s.verb.starts_with("actual") && withArgument) {
         RunActualFlowStep(s.verb, s.argument, step);
     } else if (s.verb == "sizes" && plain) {
@@ -301,7 +305,8 @@ std::vector<std::string> HeadlessNetworkForm::Output() const {
         std::string tips;
         for (int c = 0; c < kNetworkColumns; ++c) {
             const NetworkCell& cell = logic.Cell(r, c);
-            cells += (c == 0 ? "" : " | ") + cell.text + (cell.alert ? "!" : "");
+            cells += (c == 0 ? "" : " | ") + cell.text + (cell.alert ? "!" : "") +
+                     (cell.computed ? "~" : "");
             if (!cell.tooltip.empty()) {
                 tips += (tips.empty() ? "" : " | ") + cell.tooltip;
             }

@@ -34,13 +34,14 @@ public:
     // file of the next file dialog), net:answer=BUTTON (Да, Нет or Отмена), net:[R][COL]=TEXT,
     // net:row=R, net:add, net:insert=R, net:delete=R[-S], net:move=R:S, net:renumber,
     // net:recent=N (the Nth recent file), net:undo, net:redo, net:copy=R[-S],
-    // net:paste[R][COL][=FILE], net:sizes, net:save, net:saveas[=FILE], net:close,
-    // net:export:csv=FILE, net:export:pdf=FILE (the calculation note, through the note writer)
-    // and net:export:odt=FILE (the note as an OpenDocument text). A save, a save as or a note
-    // that fails throws EInOutError with the error box's message.
-    // Rows count from 1; COL is a column's name (id, next, flow, length, shape, size, material,
-    // kms, pdop, note) or its number from 1. «Местные сопротивления» of row R's ΣKMS opens with
-    // net:picker:open=R and takes the picker's other steps after net:picker: (see
+    // net:paste[R][COL][=FILE] (the copied rows as the window pastes its own),
+    // net:paste:shown[R][COL] (the copied rows as a spreadsheet hands them back), net:sizes,
+    // net:save, net:saveas[=FILE], net:close, net:export:csv=FILE, net:export:pdf=FILE (the
+    // calculation note, through the note writer) and net:export:odt=FILE (the note as an
+    // OpenDocument text). A save, a save as or a note that fails throws EInOutError with the error
+    // box's message. Rows count from 1; COL is a column's name (id, next, flow, length, shape,
+    // size, material, kms, pdop, note) or its number from 1. «Местные сопротивления» of row R's
+    // ΣKMS opens with net:picker:open=R and takes the picker's other steps after net:picker: (see
     // HeadlessPicker). «Вентилятор…» takes the net:fan steps (see HeadlessFanDialog), the
     // mode «Фактические расходы» net:actual=on|off, net:actual:tout=T, net:actual:diaphragms=1|0.
     // «Создать по шаблону…» opens with net:template and takes
@@ -50,7 +51,8 @@ public:
 
     // The boxes shown, then the caption, the status, the summary, the undo actions and
     // one line per row: net.row[R]= (net.main[R]= on the main path) with the cells joined
-    // by " | ", an unbalanced imbalance followed by "!", then net.tip[R]= with its tooltip;
+    // by " | ", an unbalanced imbalance followed by "!", a calculated value in an input
+    // column (a flow left empty, a size «авто») by "~", then net.tip[R]= with its tooltips;
     // then the recent files as net.recent[N]=FILE; last the open picker's state as
     // net.picker.NAME= lines, the open fan dialog's as net.fan.NAME= lines and the open
     // template's fields as net.template.FIELD= lines.
@@ -69,7 +71,7 @@ private:
     // user cancelled) throws EInOutError with the box's message, as a failed export does.
     void FailOnError(const std::function<bool()>& fileCommand);
 
-    std::string clipboard_;
+    NetworkWindowLogic::CopiedRows clipboard_;
     NetworkWindowLogic::NoteWriter noteWriter_;
     HeadlessPicker picker_{"net:picker:", "net.picker."};
     HeadlessFanDialog fan_;

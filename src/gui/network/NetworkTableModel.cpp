@@ -45,23 +45,27 @@ QVariant NetworkTableModel::data(const QModelIndex& index, int role) const {
         }
         return choices;
     }
-    case Qt::ToolTipRole:
-        if (!cell.tooltip.empty()) {
-            return QString::fromStdString(cell.tooltip);
-        }
+    case Qt::ToolTipRole: {
+        std::string tip = cell.tooltip;
         if (IsInputColumn(index.column()) && !Logic().RowIssues(index.row()).empty()) {
-            return QString::fromStdString(Logic().RowIssues(index.row()).front());
+            tip += (tip.empty() ? "" : "\n") + Logic().RowIssues(index.row()).front();
         }
-        return {};
+        return tip.empty() ? QVariant() : QVariant(QString::fromStdString(tip));
+    }
     case Qt::FontRole:
-        if (cell.bold) {
+        if (cell.bold || cell.computed) {
             QFont font;
-            font.setBold(true);
+            font.setBold(cell.bold);
+            font.setItalic(cell.computed);
             return font;
         }
         return {};
     case Qt::ForegroundRole:
-        return cell.alert ? QVariant(QBrush(Qt::red)) : QVariant();
+        if (cell.alert) {
+            return QBrush(Qt::red);
+        }
+        // A calculated value is no text of the project: grey, as a hint is.
+        return cell.computed ? QVariant(QBrush(Qt::darkGray)) : QVariant();
     case Qt::BackgroundRole:
         return IsInputColumn(index.column()) ? QVariant() : QVariant(QBrush(buttonFace_));
     case Qt::TextAlignmentRole:

@@ -24,6 +24,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QScreen>
@@ -34,6 +35,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 
 namespace flowsizer {
 namespace {
@@ -41,6 +43,8 @@ namespace {
 constexpr int kDefaultWidth = 1360;
 constexpr int kDefaultHeight = 520;
 constexpr const char* kFilter = "Проекты сети (*.fsnet)";
+// The clipboard's format of rows as typed, beside the text of the rows as shown.
+constexpr const char* kTypedRowsMime = "application/x-flowsizer-network-rows";
 // The widest usual text of each column, for its first width; ΣKMS holds a list written by
 // «Местные сопротивления» and, while edited, its "…".
 constexpr std::array<const char*, kNetworkColumns> kSampleTexts = {"9999",
@@ -48,7 +52,7 @@ constexpr std::array<const char*, kNetworkColumns> kSampleTexts = {"9999",
                                                                    "99999.9",
                                                                    "999.9",
                                                                    "прямоугольный",
-                                                                   "авто → 1000x800",
+                                                                   "1000x800",
                                                                    "Оштукатуренный",
                                                                    "0.5+2*0.21+1.8 …",
                                                                    "999.9",
@@ -398,13 +402,22 @@ int NetworkWindow::CurrentColumn() const {
 
 void NetworkWindow::CopyRows() {
     const auto [first, count] = SelectedRows();
-    QApplication::clipboard()->setText(ToQt(logic_->CopyRows(first, first + count - 1)));
+    const NetworkWindowLogic::CopiedRows copied = logic_->CopyRows(first, first + count - 1);
+    auto data = std::make_unique<QMimeData>();
+    data->setText(ToQt(copied.shown));
+    data->setData(kTypedRowsMime, QByteArray::fromStdString(copied.typed));
+    QApplication::clipboard()->setMimeData(data.release());
 }
 
 void NetworkWindow::PasteRows() {
     const int row =
         table_->currentIndex().isValid() ? table_->currentIndex().row() : logic_->RowCount();
-    logic_->Paste(row, CurrentColumn(), QApplication::clipboard()->text().toStdString());
+    // Rows copied in a network window come back as typed; others as the text they are.
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    const std::string text = data && data->hasFormat(kTypedRowsMime)
+                                 ? data->data(kTypedRowsMime).toStdString()
+                                 : QApplication::clipboard()->text().toStdString();
+    logic_->Paste(row, CurrentColumn(), text);
 }
 
 void NetworkWindow::OpenFittingsPicker(int row) {

@@ -162,7 +162,49 @@ TEST_F(NetworkWindow, CopiedRowsPasteBackWithTheUsersSeparator) {
     Run({"net:add", "net:paste[5][1]"});
     // The project keeps its point; the copy showed 2,5 and the paste read it back.
     EXPECT_EQ(logic().EditText(4, ColumnIndex(NetworkColumn::Length)), "2.5");
-    EXPECT_THAT(logic().CopyRows(3, 3), ::testing::StartsWith("4\t1\t600\t2,5\tкруглый\t"));
+    EXPECT_THAT(logic().CopyRows(3, 3).shown,
+                ::testing::StartsWith("№\tСлед.\tL, м³/ч\t"
+                                      "l, м\tФорма\tРазмер, мм\tМатериал\tΣКМС\t"));
+    EXPECT_THAT(logic().CopyRows(3, 3).shown, HasSubstr("\n4\t1\t600\t2,5\tкруглый\t"));
+}
+
+// A flow left empty and a size «авто» show what the calculation took, marked as calculated,
+// in the table, the CSV and copied rows; copied rows pasted in the window stay left to the
+// calculation, while the text a spreadsheet hands back is what it says.
+TEST_F(NetworkWindow, CalculatedFlowsAndSizesAreShownCopiedAndExported) {
+    TypeThreeBranches();
+    Run({"net:[4][size]=авто"});
+    // Section 1 carries its three branches: 1000 + 800 + 600 = 2400 m³/h. Section 4's
+    // 600 m³/h within 5 m/s: 200 mm gives 5.31 m/s, 225 mm 4.19 m/s (data/RoundDuct.txt).
+    EXPECT_EQ(Cell(1, NetworkColumn::Flow), "2400");
+    EXPECT_TRUE(CellOf(1, NetworkColumn::Flow).computed);
+    EXPECT_THAT(CellOf(1, NetworkColumn::Flow).tooltip, HasSubstr("вычислен"));
+    EXPECT_FALSE(CellOf(2, NetworkColumn::Flow).computed);
+    EXPECT_EQ(Cell(4, NetworkColumn::Size), "225");
+    EXPECT_TRUE(CellOf(4, NetworkColumn::Size).computed);
+    EXPECT_FALSE(CellOf(1, NetworkColumn::Size).computed);
+    EXPECT_THAT(form_.Output(), ::testing::Contains(HasSubstr("net.main[1]=1 |  | 2400~ | 10 |")));
+
+    const auto csv = folder_.Path() / "table.csv";
+    Run({"net:export:csv=" + csv.string()});
+    EXPECT_THAT(folder_.Read("table.csv"), HasSubstr("\n1;;2400;10;круглый;400;"));
+    EXPECT_THAT(folder_.Read("table.csv"), HasSubstr("\n4;1;600;2;круглый;225;"));
+
+    const NetworkWindowLogic::CopiedRows copied = logic().CopyRows(0, 3);
+    EXPECT_THAT(copied.shown, HasSubstr("\n1\t\t2400\t10\tкруглый\t400\t"));
+    EXPECT_THAT(copied.shown, HasSubstr("\n4\t1\t600\t2\tкруглый\t225\t"));
+    // Pasted in the window: the header is no row, the values stay calculated.
+    Run({"net:copy=1-4", "net:answer=Нет", "net:new", "net:paste[1][id]"});
+    ASSERT_EQ(logic().RowCount(), 4);
+    EXPECT_EQ(logic().EditText(0, ColumnIndex(NetworkColumn::Flow)), "");
+    EXPECT_EQ(logic().EditText(3, ColumnIndex(NetworkColumn::Size)), "авто");
+    EXPECT_EQ(Cell(1, NetworkColumn::Flow), "2400");
+    // Handed back by a spreadsheet, the values are typed ones.
+    Run({"net:paste:shown[1][id]"});
+    ASSERT_EQ(logic().RowCount(), 4);
+    EXPECT_EQ(logic().EditText(0, ColumnIndex(NetworkColumn::Flow)), "2400");
+    EXPECT_EQ(logic().EditText(3, ColumnIndex(NetworkColumn::Size)), "225");
+    EXPECT_FALSE(CellOf(1, NetworkColumn::Flow).computed);
 }
 
 // A project written with points, a user who writes commas: plain numbers are shown and
@@ -348,11 +390,13 @@ TEST_F(NetworkWindow, ThePickerKeepsAKmsTextThatIsNoNumber) {
 
 TEST_F(NetworkWindow, SizesAreChosenForAutoAndForAllAfterTheQuestion) {
     Run({"net:add", "net:[1][flow]=1000", "net:[1][length]=10"});
-    EXPECT_THAT(Cell(1, NetworkColumn::Size), ::testing::StartsWith("авто → "));
-    Run({"net:sizes"});
     // The first size of the shipped round catalogue within 5 m/s for 1000 m³/h:
     // 250 mm gives 5.66 m/s, 280 mm 4.51 m/s.
     EXPECT_EQ(Cell(1, NetworkColumn::Size), "280");
+    EXPECT_TRUE(CellOf(1, NetworkColumn::Size).computed);
+    Run({"net:sizes"});
+    EXPECT_EQ(Cell(1, NetworkColumn::Size), "280");
+    EXPECT_FALSE(CellOf(1, NetworkColumn::Size).computed);
     Run({"net:[1][size]=100", "net:answer=Нет", "net:sizes"});
     EXPECT_EQ(Cell(1, NetworkColumn::Size), "100");
     Run({"net:answer=Да", "net:sizes"});

@@ -9,6 +9,8 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
 #include <QFileDialog>
@@ -136,6 +138,29 @@ TEST_F(NetworkWindowWiring, ATypedCellRecalculatesAndUndoRestoresIt) {
     EXPECT_EQ(Shown(0, NetworkColumn::V), "5.66");
     EXPECT_EQ(Label("StatusLabel"), "");
     EXPECT_TRUE(Action("&Повторить").isEnabled());
+}
+
+// A size «авто» shows the chosen one in grey italics; copied rows go to the clipboard as
+// shown (for spreadsheets) and as typed, which the window's own paste prefers.
+TEST_F(NetworkWindowWiring, CalculatedCellsLookApartAndCopiedRowsPasteBackAsTyped) {
+    Action("&Добавить строку").trigger();
+    Type(0, NetworkColumn::Length, "10");
+    Type(0, NetworkColumn::Flow, "1000");
+    // 1000 m³/h within 5 m/s: 250 mm gives 5.66 m/s, 280 mm 4.51 m/s.
+    EXPECT_EQ(Shown(0, NetworkColumn::Size), "280");
+    const QModelIndex size = window_->Table().model()->index(0, ColumnIndex(NetworkColumn::Size));
+    EXPECT_TRUE(size.data(Qt::FontRole).value<QFont>().italic());
+    EXPECT_EQ(size.data(Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::darkGray));
+    EXPECT_THAT(size.data(Qt::ToolTipRole).toString().toStdString(), ::testing::HasSubstr("авто"));
+
+    window_->Table().setCurrentIndex(window_->Table().model()->index(0, 0));
+    Action("&Копировать строки").trigger();
+    EXPECT_TRUE(QApplication::clipboard()->text().contains("\n1\t\t1000\t10\tкруглый\t280\t"));
+    Action("&Добавить строку").trigger();
+    window_->Table().setCurrentIndex(window_->Table().model()->index(1, 0));
+    Action("&Вставить").trigger();
+    ASSERT_EQ(window_->Logic().RowCount(), 2);
+    EXPECT_EQ(window_->Logic().EditText(1, ColumnIndex(NetworkColumn::Size)), "авто");
 }
 
 // The keys a user of any desktop program tries: Ctrl+Y redoes as well, a new row is typed
