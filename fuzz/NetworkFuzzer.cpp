@@ -9,6 +9,7 @@
 #include "network/NetworkCalculation.h"
 #include "network/NetworkFile.h"
 #include "network/NetworkReport.h"
+#include "network/SectionCatalogue.h"
 #include "platform/Errors.h"
 #include "report/NetworkNote.h"
 
@@ -79,19 +80,15 @@ std::optional<std::vector<CatalogueEntry>> Catalogue(const std::string& name, Ca
 
 std::optional<NetworkCatalogues> CataloguesOf(const NetworkProject& project) {
     NetworkCatalogues catalogues;
-    if (NeedsRoundCatalogue(project)) {
-        auto round = Catalogue(project.autosize.roundCatalogue, CatalogueKind::Round);
-        if (!round) {
+    for (const CatalogueKind kind : kCatalogueKinds) {
+        if (!NeedsCatalogue(project, kind)) {
+            continue;
+        }
+        auto entries = Catalogue(CatalogueFileOf(project.autosize, kind), kind);
+        if (!entries) {
             return std::nullopt;
         }
-        catalogues.round = std::move(*round);
-    }
-    if (NeedsRectCatalogue(project)) {
-        auto rect = Catalogue(project.autosize.rectCatalogue, CatalogueKind::Rectangular);
-        if (!rect) {
-            return std::nullopt;
-        }
-        catalogues.rect = std::move(*rect);
+        CatalogueEntriesOf(catalogues, kind) = std::move(*entries);
     }
     return catalogues;
 }
