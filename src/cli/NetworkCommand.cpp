@@ -2,6 +2,7 @@
 #include "Command.h"
 #include "FanChartFile.h"
 #include "HeadlessPdf.h"
+#include "SchematicFile.h"
 
 #include "app/kit/FilePlaces.h"
 #include "network/FanList.h"
@@ -45,6 +46,7 @@ struct NetworkOptions {
     std::optional<std::filesystem::path> pdf;
     std::optional<std::filesystem::path> odt;
     std::optional<std::filesystem::path> fanChart;
+    std::optional<std::filesystem::path> schematic;
     std::optional<std::string> fanName;
     std::optional<std::filesystem::path> fanList;
     bool actual = false;
@@ -91,6 +93,18 @@ std::string FanChart(const NetworkOptions& options, const NetworkAnalysisResult&
         return *error;
     }
     return WriteFanChart(*analysis.fan, *options.fanChart);
+}
+
+// The schematic, when asked for: an empty text, or why it was not written. Needs the
+// application object.
+std::string DrawSchematic(const NetworkOptions& options, const NetworkRequest& request,
+                          const NetworkProject& project, const NetworkResult& result,
+                          const std::vector<std::filesystem::path>& inputs) {
+    if (const auto error = OutputOverInputError(*options.schematic, inputs)) {
+        return *error;
+    }
+    return WriteSchematic(project, result, request.table.decimalSeparator,
+                          "Схема сети " + request.file.stem().string(), *options.schematic);
 }
 
 NetworkRequest MakeRequest(const NetworkOptions& options) {
@@ -142,8 +156,19 @@ int Run(const NetworkOptions& options) {
     inputs.insert(inputs.begin(), request.file);
     // One application object for every drawing: Qt allows one per process at a time. An
     // OpenDocument note draws the fan's chart.
-    const bool drawing = options.fanChart || options.pdf || (options.odt && analysis.fan);
+    const bool drawing =
+        options.fanChart || options.schematic || options.pdf || (options.odt && analysis.fan);
     const auto application = drawing ? std::make_unique<HeadlessPdf>() : nullptr;
+    if (options.schematic) {
+        if (const std::string error = DrawSchematic(options, request, project, result, inputs);
+            !error.empty()) {
+            std::cerr << error << '\n';
+            return kFileError;
+        }
+        if (!note && !options.fanChart) {
+            return kComputed;
+        }
+    }
     if (options.fanChart) {
         if (const std::string error = FanChart(options, analysis, inputs); !error.empty()) {
             std::cerr << error << '\n';
@@ -214,6 +239,9 @@ CommandRun DeclareNetworkCommand(CLI::App& command) {
     command.add_option("--fan-chart", options->fanChart,
                        "Draw the fan's and the network's curves to this .svg, .png or .pdf "
                        "file instead of the table");
+    command.add_option("--schematic", options->schematic,
+                       "Draw the network's schematic to this .svg or .pdf file instead of the "
+                       "table");
     command.add_option("--fan", options->fanName,
                        "Use this fan of the user's list instead of the project's");
     command.add_option("--fans", options->fanList,
@@ -229,7 +257,8 @@ CommandRun DeclareNetworkCommand(CLI::App& command) {
                   "Actual flows without the balancing diaphragms")
         ->needs(actual);
     command.footer("Example: flowsizer-cli network project.fsnet --format json\n"
-                   "         flowsizer-cli network project.fsnet --actual --t-out 15");
+                   "         flowsizer-cli network project.fsnet --actual --t-out 15\n"
+                   "         flowsizer-cli network project.fsnet --schematic scheme.pdf");
     return [options] { return Run(*options); };
 }
 

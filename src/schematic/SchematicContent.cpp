@@ -17,7 +17,7 @@ std::string SizeText(SectionShape shape, std::string size) {
         return "авто";
     }
     if (shape == SectionShape::Round) {
-        return "⌀" + size;
+        return "Ø" + size;
     }
     const auto x = size.find_first_of("xX");
     if (x != std::string::npos) {

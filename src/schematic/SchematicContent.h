@@ -15,7 +15,7 @@ namespace flowsizer {
 
 struct SchematicItem {
     int id = 0;
-    std::string label;  // «12  ⌀200», «13  400×300»
+    std::string label;  // «12  Ø200», «13  400×300»
     std::string detail; // «1100 м³/ч», with the imbalance of a marked branch
     bool main = false;
     SectionMark mark = SectionMark::None;

@@ -161,7 +161,8 @@ Schematic LayOutSchematic(const SchematicContent& content, const SchematicTextWi
 
     schematic.rootLabel = LabelAt(content.gravity ? "в атмосферу" : "к вентилятору", m.margin,
                                   lineY(0) - m.line / 2, m, width);
-    const double rootX = schematic.rootLabel.box.Right() + m.padding;
+    // Room for the root's circle, half a padding across.
+    const double rootX = schematic.rootLabel.box.Right() + 1.5 * m.padding;
     schematic.root = {rootX, lineY(0)};
 
     const std::vector<std::size_t> straight = StraightOn(content);
