@@ -3,6 +3,7 @@
 #include "SectionFittings.h"
 
 #include "fittings/FittingCatalogue.h"
+#include "parser/RussianMessages.h"
 #include "platform/Errors.h"
 #include "platform/NumberText.h"
 
@@ -126,7 +127,8 @@ fittings::ParameterValues Completed(const SectionFitting& fitting, const Section
 }
 
 [[noreturn]] void FailEntry(std::size_t index, const std::string& text) {
-    throw FittingError("местное сопротивление " + std::to_string(index + 1) + ": " + text);
+    throw FittingError("местное сопротивление " + std::to_string(index + 1) + ": " +
+                       EvaluatorMessageInRussian(text));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "SectionCatalogue.h"
 
+#include "parser/RussianMessages.h"
 #include "platform/Errors.h"
 #include "platform/NumberText.h"
 #include "platform/Utf8Text.h"
@@ -40,7 +41,7 @@ public:
             return value;
         } catch (const Exception& error) {
             Report(std::string("поле «") + field + "» = " + QuotedExcerpt(text) + ": " +
-                   error.Message());
+                   EvaluatorMessageInRussian(error.Message()));
             return std::nullopt;
         }
     }

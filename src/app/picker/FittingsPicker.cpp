@@ -1,6 +1,7 @@
 // The local-resistances picker's list, its sum and the ΣKMS text it writes.
 #include "FittingsPicker.h"
 
+#include "parser/RussianMessages.h"
 #include "platform/Errors.h"
 #include "platform/NumberText.h"
 
@@ -71,7 +72,7 @@ PickerEvaluation FittingsPicker::Evaluate() const {
         evaluation.zetaSection = fittings::ZetaOnSection(
             *selected_, values_, {section_.flow, std::numbers::pi * diameter * diameter / 4});
     } catch (const Exception& error) {
-        evaluation.error = error.what();
+        evaluation.error = EvaluatorMessageInRussian(error.Message());
     }
     return evaluation;
 }
