@@ -64,6 +64,8 @@ constexpr bool HoldsNumbers(int column) {
 }
 
 std::string_view NetworkColumnCaption(int column);
+// What the column holds, in a sentence, for its header's tooltip.
+std::string_view NetworkColumnHint(int column);
 // The result column of the network's sheet that a column shows; nullptr for the inputs and
 // for the diaphragm, whose cell joins several.
 const ResultColumn* NetworkResultColumn(int column);

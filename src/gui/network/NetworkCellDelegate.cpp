@@ -8,9 +8,33 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 namespace flowsizer {
+namespace {
+
+// Keeps Alt+Down and Alt+Up, which open a drop-down's list, from the window's shortcuts
+// that move rows.
+class ListKeys : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ShortcutOverride) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->modifiers() == Qt::AltModifier &&
+                (key->key() == Qt::Key_Down || key->key() == Qt::Key_Up)) {
+                event->accept();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
 
 NetworkCellDelegate::NetworkCellDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
 
@@ -32,11 +56,14 @@ QWidget* NetworkCellDelegate::ChoicesEditor(QWidget* parent, const QModelIndex& 
     box->setObjectName("CellChoices");
     box->addItems(choices);
     box->setMaxVisibleItems(20);
+    auto* listKeys = new ListKeys(box);
+    box->installEventFilter(listKeys);
     if (index.column() == ColumnIndex(NetworkColumn::Size)) {
         box->setEditable(true);
         // A size is typed whole: "2" must not become the first size beginning with 2.
         box->setCompleter(nullptr);
         box->setInsertPolicy(QComboBox::NoInsert);
+        box->lineEdit()->installEventFilter(listKeys);
     }
     auto* self = const_cast<NetworkCellDelegate*>(this);
     // A value picked from the list is the edit; the keyboard's Enter commits a typed one.

@@ -81,14 +81,20 @@ QVariant NetworkTableModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant NetworkTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (role != Qt::DisplayRole) {
+    if (orientation == Qt::Vertical) {
+        return role == Qt::DisplayRole ? QVariant(section + 1) : QVariant();
+    }
+    const auto text = [](std::string_view view) {
+        return QString::fromUtf8(view.data(), static_cast<qsizetype>(view.size()));
+    };
+    switch (role) {
+    case Qt::DisplayRole:
+        return text(NetworkColumnCaption(section));
+    case Qt::ToolTipRole:
+        return text(NetworkColumnHint(section));
+    default:
         return {};
     }
-    if (orientation == Qt::Vertical) {
-        return section + 1;
-    }
-    return QString::fromUtf8(NetworkColumnCaption(section).data(),
-                             static_cast<qsizetype>(NetworkColumnCaption(section).size()));
 }
 
 Qt::ItemFlags NetworkTableModel::flags(const QModelIndex& index) const {

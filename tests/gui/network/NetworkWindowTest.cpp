@@ -8,12 +8,14 @@
 #include "support/TempFolder.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -278,6 +280,34 @@ TEST_F(NetworkWindowWiring, ShapeMaterialAndSizeAreEditedWithDropDowns) {
     QTest::qWait(10);
     // Typed whole, not completed to the first size beginning with 3.
     EXPECT_EQ(Shown(0, NetworkColumn::Size), "3");
+
+    // Alt+Down opens a drop-down's list rather than moving the row (the window's shortcut).
+    for (const NetworkColumn column : {NetworkColumn::Material, NetworkColumn::Size}) {
+        QComboBox* box = open(column);
+        ASSERT_NE(box, nullptr);
+        QWidget* focus = box->isEditable() ? static_cast<QWidget*>(box->lineEdit()) : box;
+        QKeyEvent override(QEvent::ShortcutOverride, Qt::Key_Down, Qt::AltModifier);
+        override.ignore();
+        QApplication::sendEvent(focus, &override);
+        EXPECT_TRUE(override.isAccepted()) << ColumnIndex(column);
+        QTest::keyClick(focus, Qt::Key_Down, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([box] { return box->view()->isVisible(); }, 1000))
+            << ColumnIndex(column);
+        box->hidePopup();
+    }
+}
+
+// Every header explains its column in its tooltip.
+TEST_F(NetworkWindowWiring, EveryHeaderHasATooltip) {
+    const QAbstractItemModel& model = *window_->Table().model();
+    for (int column = 0; column < model.columnCount(); ++column) {
+        EXPECT_FALSE(model.headerData(column, Qt::Horizontal, Qt::ToolTipRole).toString().isEmpty())
+            << model.headerData(column, Qt::Horizontal).toString().toStdString();
+    }
+    EXPECT_THAT(model.headerData(ColumnIndex(NetworkColumn::Next), Qt::Horizontal, Qt::ToolTipRole)
+                    .toString()
+                    .toStdString(),
+                testing::HasSubstr("уходит воздух"));
 }
 
 // The File menu lists the projects saved last; one gone from the disk is taken off with a
