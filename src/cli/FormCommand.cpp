@@ -4,6 +4,7 @@
 #include "HeadlessPdf.h"
 
 #include "app/kit/FilePlaces.h"
+#include "app/network/NetworkExamples.h"
 #include "app/steps/HeadlessForm.h"
 #include "app/steps/HeadlessNetworkForm.h"
 #include "platform/Errors.h"
@@ -64,6 +65,7 @@ int Run(const FormOptions& options) {
             if (!network) {
                 network.emplace(paths.catalogueFolder, paths.settingsFile);
                 network->SetNoteWriter(WriteNotePdf);
+                network->SetExamplesFolder(NetworkExamplesFolder(ProgramFolder()));
             }
             network->RunStep(step);
         }

@@ -60,15 +60,35 @@ bool NetworkWindowLogic::OpenChosen() {
     return file && Load(*file);
 }
 
-bool NetworkWindowLogic::Load(const std::filesystem::path& file) {
-    NetworkProject project;
-    try {
-        project = LoadNetworkProject(file);
-    } catch (const Exception& error) {
-        controls_.ShowError(error.Message());
+bool NetworkWindowLogic::OpenExample(const std::filesystem::path& file) {
+    if (!ConfirmDiscard()) {
         return false;
     }
-    Reset(std::move(project), file);
+    std::optional<NetworkProject> project = Read(file);
+    if (!project) {
+        return false;
+    }
+    Reset(std::move(*project), std::nullopt);
+    example_ = file;
+    ShowState();
+    return true;
+}
+
+std::optional<NetworkProject> NetworkWindowLogic::Read(const std::filesystem::path& file) {
+    try {
+        return LoadNetworkProject(file);
+    } catch (const Exception& error) {
+        controls_.ShowError(error.Message());
+        return std::nullopt;
+    }
+}
+
+bool NetworkWindowLogic::Load(const std::filesystem::path& file) {
+    std::optional<NetworkProject> project = Read(file);
+    if (!project) {
+        return false;
+    }
+    Reset(std::move(*project), file);
     KeepRecentFiles(WithRecentFile(RecentFiles(), file));
     return true;
 }
@@ -110,8 +130,7 @@ bool NetworkWindowLogic::Save() {
 
 bool NetworkWindowLogic::SaveAs(std::optional<std::filesystem::path> file) {
     if (!file) {
-        file = controls_.ChooseFile(FileChoice::Save,
-                                    file_ ? file_->filename().string() : "Проект.fsnet");
+        file = controls_.ChooseFile(FileChoice::Save, ProjectStem().value_or("Проект") + ".fsnet");
     }
     return file && WriteTo(*file);
 }
@@ -176,6 +195,7 @@ bool NetworkWindowLogic::WriteTo(const std::filesystem::path& file) {
         return false;
     }
     file_ = file;
+    example_.reset();
     undo_.SetClean();
     ShowState();
     KeepRecentFiles(WithRecentFile(RecentFiles(), file));
@@ -187,6 +207,7 @@ void NetworkWindowLogic::Reset(NetworkProject project, std::optional<std::filesy
     project.sections.clear();
     base_ = std::move(project);
     file_ = std::move(file);
+    example_.reset();
     undo_.Clear();
     currentRow_ = 0;
     Recalculate(true);
@@ -194,7 +215,17 @@ void NetworkWindowLogic::Reset(NetworkProject project, std::optional<std::filesy
 }
 
 std::string NetworkWindowLogic::DocumentTitle() const {
-    return kTitle + (file_ ? file_->filename().string() : std::string(kUntitled));
+    if (file_) {
+        return kTitle + file_->filename().string();
+    }
+    return kTitle + (example_ ? "пример «" + example_->stem().string() + "»" : kUntitled);
+}
+
+std::optional<std::string> NetworkWindowLogic::ProjectStem() const {
+    if (file_ || example_) {
+        return (file_ ? *file_ : *example_).stem().string();
+    }
+    return std::nullopt;
 }
 
 std::string NetworkWindowLogic::Title() const {

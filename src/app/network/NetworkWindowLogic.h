@@ -47,6 +47,9 @@ public:
     bool Open(const std::filesystem::path& file);
     // Asks for the file first.
     bool OpenChosen();
+    // An example project as a new one, after New's question: no file yet (saving asks for
+    // one, proposing the example's name), nothing to undo.
+    bool OpenExample(const std::filesystem::path& file);
     // Saves to the project's file, or asks for one when it has none. False when not saved
     // (an error box says why; a file already there keeps its content).
     bool Save();
@@ -146,6 +149,9 @@ public:
     std::string Status() const { return status_; }
     bool Modified() const { return !undo_.IsClean(); }
     const std::optional<std::filesystem::path>& File() const { return file_; }
+    // The name of the project's file, or of the example it was made from, without its
+    // extension; nothing for a new project.
+    std::optional<std::string> ProjectStem() const;
     const NetworkUndoStack& History() const { return undo_; }
     const NetworkResult& Result() const { return result_; }
     // The rows read as a project, as saving reads them.
@@ -160,6 +166,8 @@ private:
     bool ConfirmDiscard();
     // Opens without a question; false after an error box.
     bool Load(const std::filesystem::path& file);
+    // The project in `file`, or nothing after an error box.
+    std::optional<NetworkProject> Read(const std::filesystem::path& file);
     bool WriteTo(const std::filesystem::path& file);
     void Reset(NetworkProject project, std::optional<std::filesystem::path> file);
     // The list of recent files is a convenience: a settings file that cannot be written
@@ -197,6 +205,7 @@ private:
     NetworkProject base_; // the project but its sections, which are the rows
     std::vector<NetworkRow> rows_;
     std::optional<std::filesystem::path> file_;
+    std::optional<std::filesystem::path> example_; // the example a new project was made from
     NetworkUndoStack undo_;
     NetworkExpressions expressions_;
     std::vector<std::string> catalogueIssues_;

@@ -141,6 +141,13 @@ void HeadlessNetworkForm::RunStep(const std::string& step) {
         logic_.OpenChosen();
     } else if (s.verb == "open" && withArgument) {
         logic_.Open(s.argument);
+    } else if (s.verb == "example" && withArgument) {
+        const std::filesystem::path example = examples_ / (s.argument + ".fsnet");
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(example, error)) {
+            throw StepError("No example " + s.argument + " in " + examples_.string());
+        }
+        logic_.OpenExample(example);
     } else if (s.verb == "file" && withArgument) {
         controls_.ChooseNext(s.argument);
     } else if (s.verb == "answer" && withArgument) {

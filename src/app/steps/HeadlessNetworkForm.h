@@ -27,11 +27,14 @@ public:
 
     // Prints a calculation note to a file; the program that runs the steps provides it.
     void SetNoteWriter(NetworkWindowLogic::NoteWriter writer) { noteWriter_ = std::move(writer); }
+    // Where net:example finds the examples of «Файл → Примеры».
+    void SetExamplesFolder(std::filesystem::path folder) { examples_ = std::move(folder); }
 
     // Steps begin with "net:".
     static bool IsStep(const std::string& step);
     // One step (StepError when malformed): net:new, net:open[=FILE], net:file=FILE (the
     // file of the next file dialog), net:answer=BUTTON (Да, Нет or Отмена), net:[R][COL]=TEXT,
+    // net:example=NAME (the example NAME of «Файл → Примеры», as a new project),
     // net:row=R, net:add, net:insert=R, net:delete=R[-S], net:move=R:S, net:renumber,
     // net:recent=N (the Nth recent file), net:undo, net:redo, net:copy=R[-S],
     // net:paste[R][COL][=FILE] (the copied rows as the window pastes its own),
@@ -76,6 +79,7 @@ private:
     HeadlessPicker picker_{"net:picker:", "net.picker."};
     HeadlessFanDialog fan_;
     int pickerRow_ = 0;
+    std::filesystem::path examples_;
     std::optional<StoreyTemplateFields> template_; // while «Создать по шаблону…» is open
     bool closed_ = false;
 };

@@ -10,6 +10,8 @@
 #include "gui/kit/SaveFileDialog.h"
 #include "gui/picker/FittingsDialog.h"
 
+#include "app/network/NetworkExamples.h"
+#include "app/network/NetworkWindowHelp.h"
 #include "app/network/NetworkWindowPlacement.h"
 #include "platform/Errors.h"
 #include "platform/NumberText.h"
@@ -24,6 +26,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -159,6 +162,7 @@ void NetworkWindow::BuildMenus() {
     recent_ = file->addMenu("Недавние &файлы");
     recent_->setObjectName("RecentFilesMenu");
     connect(recent_, &QMenu::aboutToShow, this, &NetworkWindow::ShowRecentFiles);
+    AddExamples(*file->addMenu("&Примеры"));
     file->addSeparator();
     add(file, "Экспорт в &CSV…", {}, [this] { ExportCsv(); });
     add(file, "&Расчётная записка в PDF…", {}, [this] { SaveNote("pdf", WriteNotePdf); });
@@ -234,6 +238,9 @@ void NetworkWindow::BuildMenus() {
             ShowActualFlows();
         }
     });
+    QMenu* help = menuBar()->addMenu("Спр&авка");
+    add(help, "&Справка", QKeySequence::HelpContents, [this] { ShowHelp(); });
+
     QToolBar* tools = addToolBar("Расчёт");
     tools->setObjectName("NetworkTools");
     tools->setMovable(false);
@@ -489,10 +496,29 @@ void NetworkWindow::ShowRecentFiles() {
     }
 }
 
+void NetworkWindow::AddExamples(QMenu& menu) {
+    menu.setObjectName("ExamplesMenu");
+    const auto folder = NetworkExamplesFolder(QCoreApplication::applicationDirPath().toStdString());
+    for (const std::filesystem::path& example : NetworkExamples(folder)) {
+        connect(menu.addAction(ToQt(example.stem().string())), &QAction::triggered, this,
+                [this, example] { Safely(this, [&] { logic_->OpenExample(example); }); });
+    }
+    if (menu.isEmpty()) {
+        menu.addAction("(примеры не установлены)")->setEnabled(false);
+    }
+}
+
+void NetworkWindow::ShowHelp() {
+    QMessageBox box(QMessageBox::NoIcon, "Справка — расчёт по участкам",
+                    ToQt(std::string(NetworkWindowHelp())), QMessageBox::Close, this);
+    box.setObjectName("NetworkHelp");
+    box.setTextFormat(Qt::RichText);
+    box.exec();
+}
+
 void NetworkWindow::SaveNote(const std::string& extension,
                              const NetworkWindowLogic::NoteWriter& write) {
-    const QString suggested =
-        ToQt((logic_->File() ? logic_->File()->stem().string() : "Расчёт сети") + "." + extension);
+    const QString suggested = ToQt(logic_->ProjectStem().value_or("Расчёт сети") + "." + extension);
     const QString filter = extension == "odt" ? "OpenDocument (*.odt)" : "PDF (*.pdf)";
     const QString file =
         ChooseSaveFile(this, "Сохранить расчётную записку", suggested, filter, ToQt(extension));
@@ -517,8 +543,7 @@ void NetworkWindow::PrintNotePreview() {
 }
 
 void NetworkWindow::ExportCsv() {
-    const QString suggested =
-        ToQt((logic_->File() ? logic_->File()->stem().string() : "Расчёт сети") + ".csv");
+    const QString suggested = ToQt(logic_->ProjectStem().value_or("Расчёт сети") + ".csv");
     const QString file =
         ChooseSaveFile(this, "Экспорт в CSV", suggested, "Таблицы CSV (*.csv)", "csv");
     if (!file.isEmpty()) {

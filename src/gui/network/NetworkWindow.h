@@ -57,6 +57,8 @@ private:
     void ExportCsv();
     // The File menu's recent files, read afresh: other windows add to them too.
     void ShowRecentFiles();
+    void AddExamples(QMenu& menu);
+    void ShowHelp();
     // «Расчётная записка в PDF…» and «… в ODT…»: the note to a file the user names.
     void SaveNote(const std::string& extension, const NetworkWindowLogic::NoteWriter& write);
     void PrintNotePreview();
