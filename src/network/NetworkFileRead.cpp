@@ -317,6 +317,14 @@ void ReadSettings(ObjectReader& root, NetworkProject& project) {
     if (const Json* fan = root.Find("fan"); fan && !fan->is_null()) {
         project.fan = ReadProjectFanJson(*fan, "fan");
     }
+
+    if (const Json* title = root.Find("title"); title && !title->is_null()) {
+        ObjectReader reader(*title, "title");
+        project.title.object = reader.String("object", "");
+        project.title.system = reader.String("system", "");
+        project.title.engineer = reader.String("engineer", "");
+        project.title.extras = reader.Extras();
+    }
 }
 
 SectionShape ShapeOf(ObjectReader& reader) {

@@ -74,6 +74,14 @@ std::string NetworkProjectText(const NetworkProject& project) {
     if (project.fan) {
         root["fan"] = ProjectFanJson(*project.fan);
     }
+    // Left out when empty, so a project without a title block keeps the text it always had.
+    const ProjectTitle& title = project.title;
+    if (!title.object.empty() || !title.system.empty() || !title.engineer.empty() ||
+        !title.extras.empty()) {
+        root["title"] = WithExtras(
+            {{"object", title.object}, {"system", title.system}, {"engineer", title.engineer}},
+            title.extras);
+    }
     Json sections = Json::array();
     for (const NetworkSection& section : project.sections) {
         sections.push_back(SectionJson(section));

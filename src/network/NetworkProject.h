@@ -60,6 +60,14 @@ struct GravityCheck {
     JsonExtras extras = JsonExtras::object();
 };
 
+// Who and what the calculation note is for: its title block.
+struct ProjectTitle {
+    std::string object;   // the building
+    std::string system;   // the ventilation system, "В1"
+    std::string engineer; // who made the calculation
+    JsonExtras extras = JsonExtras::object();
+};
+
 struct NetworkProject {
     char decimalSeparator = '.'; // of the expressions in this project
     NetworkAir air;
@@ -68,6 +76,7 @@ struct NetworkProject {
     AutosizeRule autosize;
     std::optional<GravityCheck> gravity;
     std::optional<ProjectFan> fan;
+    ProjectTitle title;
     std::vector<NetworkSection> sections;
     JsonExtras extras = JsonExtras::object();
 };

@@ -470,6 +470,20 @@ void AddActualFlows(NoteDocument& note, const std::string& heading, const Networ
     }
 }
 
+// The lines of the title block the project fills, before the first section of the note.
+void AddTitleBlock(NoteDocument& note, const ProjectTitle& title) {
+    const std::pair<const char*, const std::string*> lines[] = {
+        {"Объект: ", &title.object},
+        {"Система: ", &title.system},
+        {"Расчёт выполнил: ", &title.engineer},
+    };
+    for (const auto& [caption, text] : lines) {
+        if (!text->empty()) {
+            note.AddParagraph(caption + *text);
+        }
+    }
+}
+
 void AddIssues(NoteDocument& note, const NetworkResult& result) {
     for (const NetworkIssue& issue : result.issues) {
         note.AddError(issue.text);
@@ -488,6 +502,7 @@ NoteDocument NetworkNote(const NetworkProject& project, const NetworkResult& res
     note.title = "Расчётная записка";
     note.subtitle = "Аэродинамический расчёт сети «" + projectName + "»";
     note.date = std::move(date);
+    AddTitleBlock(note, project.title);
     AddAir(note, project, result);
     if (!result.computed) {
         note.AddHeading("2. Расчёт не выполнен");

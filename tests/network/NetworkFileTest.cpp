@@ -171,6 +171,36 @@ TEST(NetworkFile, RisesKeptAndLeftOutWhenEmpty) {
     EXPECT_FALSE(plain["sections"][0].contains("rise"));
 }
 
+// The note's title block is kept in "title", left out while empty so older files stay
+// as they were; an older version keeps it as a key it does not know.
+TEST(NetworkFile, TheTitleBlockIsReadWrittenAndLeftOutWhenEmpty) {
+    EXPECT_FALSE(nlohmann::ordered_json::parse(NetworkProjectText(ParseNetworkProject(kExample)))
+                     .contains("title"));
+    std::string text = kExample;
+    text.replace(
+        text.find(R"("gravity": null)"), 15,
+        R"("gravity": null, "title": {"object": "Дом", "engineer": "Петров", "stamp": 1})");
+    const NetworkProject project = ParseNetworkProject(text);
+    EXPECT_EQ(project.title.object, "Дом");
+    EXPECT_EQ(project.title.system, "");
+    EXPECT_EQ(project.title.engineer, "Петров");
+    const auto saved = nlohmann::ordered_json::parse(NetworkProjectText(project));
+    EXPECT_EQ(saved["title"]["object"], "Дом");
+    EXPECT_EQ(saved["title"]["stamp"], 1);
+    const std::string object = R"("object": "Дом")";
+    text.replace(text.find(object), object.size(), R"("object": 5)");
+    EXPECT_THROW(
+        {
+            try {
+                ParseNetworkProject(text);
+            } catch (const ENetworkFileError& error) {
+                EXPECT_EQ(error.Message(), "title.object: ожидается строка, а не число");
+                throw;
+            }
+        },
+        ENetworkFileError);
+}
+
 TEST(NetworkFile, WrongTypesNameTheKeyPath) {
     struct Case {
         const char* from;

@@ -43,6 +43,21 @@ TEST(NetworkNote, AFaultThatEarlierArithmeticLeftPendingDoesNotReachTheNote) {
     EXPECT_EQ(CellBeside(note, "Барометрическое давление p,[гПа]"), "990");
 }
 
+// The title block comes before the first section, a line for each part the project fills.
+TEST(NetworkNote, TheTitleBlockNamesTheObjectTheSystemAndTheEngineer) {
+    NetworkProject project;
+    project.sections = {Section(1, std::nullopt, "1000", "10", kRound, "250", "1")};
+    project.title.object = "Жилой дом, ул. Садовая, 5";
+    project.title.engineer = "Иванов И. И.";
+    NetworkExpressions expressions;
+    const NetworkResult result = CalculateNetwork(project, {}, expressions);
+    const NoteDocument note = NetworkNote(project, result, "house", "");
+    ASSERT_GE(note.blocks.size(), 3u);
+    EXPECT_EQ(note.blocks[0].text, "Объект: Жилой дом, ул. Садовая, 5");
+    EXPECT_EQ(note.blocks[1].text, "Расчёт выполнил: Иванов И. И.");
+    EXPECT_EQ(note.blocks[2].kind, NoteBlock::Kind::Heading);
+}
+
 std::vector<const NoteBlock*> BlocksOf(const NoteDocument& note, NoteBlock::Kind kind) {
     std::vector<const NoteBlock*> found;
     for (const NoteBlock& block : note.blocks) {

@@ -5,6 +5,7 @@
 #include "NetworkRows.h"
 
 #include "network/NetworkFan.h"
+#include "network/NetworkProject.h"
 
 #include <optional>
 #include <string>
@@ -34,9 +35,16 @@ struct FanChange {
     std::optional<ProjectFan> after;
 };
 
+// The project's own data changed by «Параметры проекта…»: the project but its sections,
+// before and after.
+struct SettingsChange {
+    NetworkProject before;
+    NetworkProject after;
+};
+
 struct NetworkCommand {
     std::string name; // what it did, for the Edit menu: «ввод в ячейку», «вставка строк», ...
-    std::variant<std::vector<CellChange>, RowsChange, FanChange> change;
+    std::variant<std::vector<CellChange>, RowsChange, FanChange, SettingsChange> change;
 };
 
 class NetworkUndoStack {

@@ -325,6 +325,10 @@ void NetworkWindowLogic::Apply(const NetworkCommand& command, bool forward) {
         base_.fan = forward ? fan->after : fan->before;
         project_.fan = base_.fan;
         Recalculate(false);
+    } else if (const auto* settings = std::get_if<SettingsChange>(&command.change)) {
+        base_ = forward ? settings->after : settings->before;
+        // Every section is read anew: the air, the catalogues and the limits are everyone's.
+        Recalculate(true);
     } else {
         const auto& rows = std::get<RowsChange>(command.change);
         const auto& gone = forward ? rows.removed : rows.inserted;

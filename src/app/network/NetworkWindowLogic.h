@@ -8,6 +8,7 @@
 #include "NetworkRows.h"
 #include "NetworkTsv.h"
 #include "NetworkUndo.h"
+#include "ProjectSettingsFields.h"
 #include "StoreyTemplateFields.h"
 #include "app/picker/FittingsPicker.h"
 #include "chart/FanChartModel.h"
@@ -96,6 +97,11 @@ public:
     // after a message saying why, without a fan or a calculated network.
     std::optional<FanChart> FanChartOfProject();
     void AcceptFanDialog(const FanDialog& dialog);
+    // «Параметры проекта…»: the dialog on the project's own data; OK stores what changed
+    // as one edit. False, after an error box listing every field that does not read, when
+    // the dialog must stay open.
+    ProjectSettingsFields OpenProjectSettings() const;
+    bool AcceptProjectSettings(const ProjectSettingsFields& fields);
     // «Фактические расходы»: with options, the columns Lфакт and Откл. show the flows the
     // network carries through its sizes (and the note adds them); none turns the mode off.
     void SetActualFlows(std::optional<ActualFlowOptions> options);

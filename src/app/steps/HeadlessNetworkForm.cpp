@@ -17,6 +17,7 @@ constexpr std::string_view kPickerPrefix = "net:picker:";
 constexpr std::string_view kPickerOpen = "open=";
 constexpr std::string_view kFanStep = "net:fan";
 constexpr std::string_view kTemplatePrefix = "net:template:";
+constexpr std::string_view kSettingsPrefix = "net:settings:";
 
 struct Step {
     std::string verb; // before "=" or "["
@@ -123,6 +124,10 @@ void HeadlessNetworkForm::RunStep(const std::string& step) {
         RunTemplateStep(step.substr(kTemplatePrefix.size()));
         return;
     }
+    if (step.starts_with(kSettingsPrefix)) {
+        RunSettingsStep(step.substr(kSettingsPrefix.size()));
+        return;
+    }
     const Step s = Split(step);
     const bool plain = !s.hasArgument && s.brackets.empty();
     const bool withArgument = s.hasArgument && s.brackets.empty();
@@ -137,6 +142,8 @@ void HeadlessNetworkForm::RunStep(const std::string& step) {
         logic_.New();
     } else if (s.verb == "template" && plain) {
         template_.emplace();
+    } else if (s.verb == "settings" && plain) {
+        settings_ = logic_.OpenProjectSettings();
     } else if (s.verb == "open" && plain) {
         logic_.OpenChosen();
     } else if (s.verb == "open" && withArgument) {
@@ -293,6 +300,30 @@ void HeadlessNetworkForm::RunTemplateStep(const std::string& body) {
     template_->SetText(*field, body.substr(equals + 1));
 }
 
+void HeadlessNetworkForm::RunSettingsStep(const std::string& body) {
+    const std::string step = std::string(kSettingsPrefix) + body;
+    if (!settings_) {
+        throw StepError("Project settings not open: " + step);
+    }
+    if (body == "ok") {
+        if (logic_.AcceptProjectSettings(*settings_)) {
+            settings_.reset();
+        }
+        return;
+    }
+    if (body == "cancel") {
+        settings_.reset();
+        return;
+    }
+    const std::size_t equals = body.find('=');
+    Require(equals != std::string::npos, step);
+    const auto field = ProjectFieldOfKey(std::string_view(body).substr(0, equals));
+    if (!field) {
+        throw StepError("Unknown project setting: " + body.substr(0, equals));
+    }
+    settings_->SetText(*field, body.substr(equals + 1));
+}
+
 std::vector<std::string> HeadlessNetworkForm::Output() const {
     std::vector<std::string> lines;
     for (const std::string& notice : controls_.Notices()) {
@@ -340,6 +371,12 @@ std::vector<std::string> HeadlessNetworkForm::Output() const {
         for (const StoreyFieldInfo& info : StoreyFieldInfos()) {
             lines.push_back("net.template." + std::string(info.key) + "=" +
                             template_->Text(info.field));
+        }
+    }
+    if (settings_) {
+        for (const ProjectFieldInfo& info : ProjectFieldInfos()) {
+            lines.push_back("net.settings." + std::string(info.key) + "=" +
+                            settings_->Text(info.field));
         }
     }
     return lines;

@@ -47,6 +47,9 @@ public:
     // ΣKMS opens with net:picker:open=R and takes the picker's other steps after net:picker: (see
     // HeadlessPicker). «Вентилятор…» takes the net:fan steps (see HeadlessFanDialog), the
     // mode «Фактические расходы» net:actual=on|off, net:actual:tout=T, net:actual:diaphragms=1|0.
+    // «Параметры проекта…» opens with net:settings and takes net:settings:FIELD=TEXT (FIELD
+    // a key of ProjectFieldInfos), net:settings:ok (which keeps the dialog open when refused)
+    // and net:settings:cancel.
     // «Создать по шаблону…» opens with net:template and takes
     // net:template:FIELD=TEXT (FIELD a key of StoreyFieldInfos), net:template:ok (which
     // keeps the dialog open when refused) and net:template:cancel.
@@ -57,8 +60,9 @@ public:
     // by " | ", an unbalanced imbalance followed by "!", a calculated value in an input
     // column (a flow left empty, a size «авто») by "~", then net.tip[R]= with its tooltips;
     // then the recent files as net.recent[N]=FILE; last the open picker's state as
-    // net.picker.NAME= lines, the open fan dialog's as net.fan.NAME= lines and the open
-    // template's fields as net.template.FIELD= lines.
+    // net.picker.NAME= lines, the open fan dialog's as net.fan.NAME= lines, the open
+    // template's fields as net.template.FIELD= lines and the open project settings' as
+    // net.settings.FIELD= lines.
     std::vector<std::string> Output() const;
 
 private:
@@ -66,6 +70,7 @@ private:
     NetworkWindowLogic logic_;
     void RunPickerStep(const std::string& body);
     void RunTemplateStep(const std::string& body);
+    void RunSettingsStep(const std::string& body);
     // net:actual=on|off, net:actual:tout=T (empty: the project's), net:actual:diaphragms=1|0;
     // the last two turn the mode on.
     void RunActualFlowStep(const std::string& verb, const std::string& argument,
@@ -81,6 +86,7 @@ private:
     int pickerRow_ = 0;
     std::filesystem::path examples_;
     std::optional<StoreyTemplateFields> template_; // while «Создать по шаблону…» is open
+    std::optional<ProjectSettingsFields> settings_; // while «Параметры проекта…» is open
     bool closed_ = false;
 };
 

@@ -4,6 +4,7 @@
 #include "FanChartDialog.h"
 #include "FanEditDialog.h"
 #include "NetworkCellDelegate.h"
+#include "ProjectSettingsDialog.h"
 #include "StoreyTemplateDialog.h"
 #include "gui/kit/ApplicationIcon.h"
 #include "gui/kit/MessageBoxes.h"
@@ -213,6 +214,8 @@ void NetworkWindow::BuildMenus() {
     });
 
     QMenu* calculation = menuBar()->addMenu("&Расчёт");
+    add(calculation, "&Параметры проекта…", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P),
+        [this] { OpenProjectSettings(); });
     QAction* sizes = add(calculation, "Подобрать &размеры", QKeySequence(Qt::Key_F9),
                          [this] { logic_->ChooseSizes(); });
     add(calculation, "&Вентилятор…", {}, [this] { OpenFanDialog(); });
@@ -468,6 +471,18 @@ void NetworkWindow::OpenFanDialog() {
     if (dialog.exec() == QDialog::Accepted) {
         logic_->AcceptFanDialog(fan);
     }
+}
+
+void NetworkWindow::OpenProjectSettings() {
+    ProjectSettingsDialog dialog(
+        logic_->OpenProjectSettings(),
+        [this](const ProjectSettingsFields& fields) {
+            bool accepted = false;
+            Safely(this, [&] { accepted = logic_->AcceptProjectSettings(fields); });
+            return accepted;
+        },
+        this);
+    dialog.exec();
 }
 
 void NetworkWindow::CreateFromTemplate() {

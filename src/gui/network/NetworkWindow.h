@@ -66,6 +66,8 @@ private:
     void OpenFittingsPicker(int row);
     // «Вентилятор…»: the project's fan.
     void OpenFanDialog();
+    // «Параметры проекта…»: the dialog, whose OK stores the project's own data as one edit.
+    void OpenProjectSettings();
     // «Создать по шаблону…»: the dialog, whose OK replaces the project.
     void CreateFromTemplate();
     // «Фактические расходы» on or off with its options, and its two columns shown or hidden.

@@ -11,6 +11,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
@@ -341,6 +342,46 @@ TEST_F(NetworkWindowWiring, RecentFilesAndTheNotesPreviewAreInTheFileMenu) {
 
 // «Создать по шаблону…»: a refused OK shows its error over the dialog, which stays; the
 // three-storey block then fills the table as a new project.
+// Every field of «Параметры проекта…» is a widget of its key; the draught's values are
+// typed only while the check is on, and OK stores the fields.
+TEST_F(NetworkWindowWiring, TheProjectSettingsDialogReachesTheProject) {
+    bool answered = false;
+    ModalWatcher watcher;
+    watcher.SetInspector([&](QWidget& modal) {
+        auto* dialog = qobject_cast<QDialog*>(&modal);
+        if (dialog == nullptr || dialog->objectName() != "ProjectSettingsDialog" || answered) {
+            return;
+        }
+        answered = true;
+        for (const ProjectFieldInfo& info : ProjectFieldInfos()) {
+            EXPECT_NE(dialog->findChild<QWidget*>(
+                          "Settings_" + QString::fromUtf8(info.key.data(), info.key.size())),
+                      nullptr)
+                << info.key;
+        }
+        auto* gravity = dialog->findChild<QCheckBox*>("Settings_gravity");
+        auto* tOut = dialog->findChild<QLineEdit*>("Settings_t-out");
+        auto* object = dialog->findChild<QLineEdit*>("Settings_object");
+        auto* ok = dialog->findChild<QPushButton*>("SettingsOkBtn");
+        ASSERT_TRUE(gravity && tOut && object && ok);
+        EXPECT_FALSE(tOut->isEnabled());
+        gravity->click();
+        EXPECT_TRUE(tOut->isEnabled());
+        tOut->selectAll();
+        QTest::keyClicks(tOut, "-3");
+        QTest::keyClicks(object, "Дом");
+        ok->click();
+    });
+    Action("&Параметры проекта…").trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answered; }, 2000));
+    QTest::qWait(20);
+    const NetworkProject project = window_->Logic().Project().project;
+    ASSERT_TRUE(project.gravity.has_value());
+    EXPECT_EQ(project.gravity->tOut, -3);
+    EXPECT_EQ(project.title.object, "Дом");
+    EXPECT_EQ(window_->windowTitle(), "Расчёт по участкам — Новый проект*");
+}
+
 TEST_F(NetworkWindowWiring, TheTemplateDialogFillsTheTable) {
     std::vector<std::string> errors;
     bool stayedOpen = false;
