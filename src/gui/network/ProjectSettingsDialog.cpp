@@ -56,9 +56,9 @@ bool IsCatalogue(ProjectField field) {
 } // namespace
 
 ProjectSettingsDialog::ProjectSettingsDialog(
-    ProjectSettingsFields fields, std::function<bool(const ProjectSettingsFields&)> accept,
+    ProjectSettingsFields fields, std::function<bool(const ProjectSettingsFields&)> store,
     QWidget* parent)
-    : QDialog(parent), fields_(std::move(fields)), accept_(std::move(accept)) {
+    : QDialog(parent), fields_(std::move(fields)), store_(std::move(store)) {
     setObjectName("ProjectSettingsDialog");
     setWindowTitle("Параметры проекта");
     setModal(true);
@@ -105,7 +105,7 @@ ProjectSettingsDialog::ProjectSettingsDialog(
     buttons->button(QDialogButtonBox::Ok)->setObjectName("SettingsOkBtn");
     buttons->button(QDialogButtonBox::Cancel)->setText("Отмена");
     connect(buttons, &QDialogButtonBox::accepted, this, [this] {
-        if (accept_(fields_)) {
+        if (store_(fields_)) {
             accept();
         }
     });

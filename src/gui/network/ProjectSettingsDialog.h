@@ -14,11 +14,10 @@ class ProjectSettingsDialog : public QDialog {
     Q_OBJECT
 
 public:
-    // `accept` stores the fields in the project and says whether it did; OK closes the dialog
+    // `store` puts the fields in the project and says whether it did; OK closes the dialog
     // only then, so a refused one keeps what the user typed.
     ProjectSettingsDialog(ProjectSettingsFields fields,
-                          std::function<bool(const ProjectSettingsFields&)> accept,
-                          QWidget* parent);
+                          std::function<bool(const ProjectSettingsFields&)> store, QWidget* parent);
 
 private:
     QWidget* FieldWidget(const ProjectFieldInfo& info);
@@ -26,7 +25,7 @@ private:
     void EnableDraughtFields();
 
     ProjectSettingsFields fields_;
-    std::function<bool(const ProjectSettingsFields&)> accept_;
+    std::function<bool(const ProjectSettingsFields&)> store_;
     std::vector<QWidget*> draughtFields_;
 };
 
