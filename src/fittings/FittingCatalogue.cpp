@@ -33,8 +33,8 @@ void CheckValue(const FittingKind& kind, const ParameterRule& rule, double value
     }
     const std::string range =
         (rule.minExclusive ? "(" : "[") + Text(rule.min) + "; " + Text(rule.max) + "]";
-    throw FittingError(std::string(kind.code) + ": параметр " + std::string(rule.name) + " = " +
-                       Text(value) + " вне диапазона " + range);
+    throw FittingError(std::string(kind.caption) + ": «" + std::string(rule.caption) +
+                       "» = " + Text(value) + " вне диапазона " + range);
 }
 
 double CircleArea(double diameterMm) {
@@ -110,7 +110,7 @@ namespace {
 // INF; the parameters are refused instead.
 double Finite(const FittingKind& kind, double zeta) {
     if (!std::isfinite(zeta)) {
-        throw FittingError(std::string(kind.code) +
+        throw FittingError(std::string(kind.caption) +
                            ": при этих параметрах ζ не вычисляется (не конечное число)");
     }
     return zeta;
@@ -122,14 +122,14 @@ double Zeta(const FittingKind& kind, const ParameterValues& values) {
     for (const auto& [name, value] : values) {
         const ParameterRule* rule = FindParameter(kind, name);
         if (rule == nullptr) {
-            throw FittingError(std::string(kind.code) + ": неизвестный параметр " + name);
+            throw FittingError(std::string(kind.caption) + ": неизвестный параметр " + name);
         }
         CheckValue(kind, *rule, value);
     }
     for (const ParameterRule& rule : kind.parameters) {
         if (!rule.optional && !values.contains(rule.name)) {
-            throw FittingError(std::string(kind.code) + ": не задан параметр " +
-                               std::string(rule.name));
+            throw FittingError(std::string(kind.caption) + ": не задан параметр «" +
+                               std::string(rule.caption) + "»");
         }
     }
     return Finite(kind, kind.zeta(values));
@@ -142,7 +142,7 @@ double ZetaOnSection(const FittingKind& kind, const ParameterValues& values,
         return zeta;
     }
     if (!(section.flow > 0) || !(section.area > 0)) {
-        throw FittingError(std::string(kind.code) +
+        throw FittingError(std::string(kind.caption) +
                            ": для пересчёта на скорость участка нужны его расход и сечение");
     }
     const double ratio =

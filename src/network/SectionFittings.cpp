@@ -61,8 +61,8 @@ SectionFitting ReadEntry(const nlohmann::ordered_json& entry) {
         }
         for (const auto& [name, value] : parameters->items()) {
             if (!value.is_number()) {
-                throw FittingError(std::string(fitting.kind->code) + ": параметр " + name + " = " +
-                                   value.dump() + ", а нужно число");
+                throw FittingError(std::string(fitting.kind->caption) + ": параметр " + name +
+                                   " = " + value.dump() + ", а нужно число");
             }
             fitting.values.emplace(name, value.get<double>());
         }
@@ -84,9 +84,9 @@ fittings::ParameterValues NetworkSide(const SectionFitting& fitting, const Secti
                                       const SectionStream& downstream) {
     const std::string_view code = fitting.kind->code;
     if (section.flow > downstream.flow) {
-        throw FittingError(std::string(code) + ": участок несёт " + Shown(section.flow) +
-                           " м³/ч, больше общего расхода " + Shown(downstream.flow) +
-                           " м³/ч следующего участка");
+        throw FittingError(std::string(fitting.kind->caption) + ": участок несёт " +
+                           Shown(section.flow) + " м³/ч, больше общего расхода " +
+                           Shown(downstream.flow) + " м³/ч следующего участка");
     }
     fittings::ParameterValues side = {{"qc", downstream.flow}, {"dc", downstream.diameter * 1000}};
     if (code.ends_with(".branch")) {
@@ -106,7 +106,7 @@ fittings::ParameterValues Completed(const SectionFitting& fitting, const Section
     }
     if (!downstream) {
         if (NeedsDownstream(fitting)) {
-            throw FittingError(std::string(fitting.kind->code) +
+            throw FittingError(std::string(fitting.kind->caption) +
                                ": у участка нет следующего, откуда тройник взял бы qc и dc");
         }
         return fitting.values;
@@ -133,6 +133,16 @@ fittings::ParameterValues Completed(const SectionFitting& fitting, const Section
 
 } // namespace
 
+bool NetworkGives(const fittings::FittingKind& kind, std::string_view parameter) {
+    if (!CombinesWithDownstream(kind)) {
+        return false;
+    }
+    if (parameter == "qc" || parameter == "dc" || parameter == "qb") {
+        return true;
+    }
+    return parameter == "db" && kind.code.ends_with(".branch");
+}
+
 std::vector<SectionFitting> ReadSectionFittings(const nlohmann::ordered_json& entries) {
     if (!entries.is_array()) {
         throw FittingError("«fittings» должен быть массивом, а не " + entries.dump());
@@ -149,19 +159,25 @@ std::vector<SectionFitting> ReadSectionFittings(const nlohmann::ordered_json& en
     return fittings;
 }
 
+FittingUse EvaluateSectionFitting(const SectionFitting& fitting, const SectionStream& section,
+                                  const std::optional<SectionStream>& downstream,
+                                  std::vector<std::string>& warnings) {
+    FittingUse use{fitting.kind, Completed(fitting, section, downstream, warnings), fitting.count};
+    use.zeta = fittings::Zeta(*fitting.kind, use.values);
+    use.zetaSection =
+        fittings::ZetaOnSection(*fitting.kind, use.values, {section.flow, section.area});
+    return use;
+}
+
 SectionFittingsZetas EvaluateSectionFittings(const std::vector<SectionFitting>& fittings,
                                              const SectionStream& section,
                                              const std::optional<SectionStream>& downstream) {
     SectionFittingsZetas zetas;
     for (std::size_t i = 0; i < fittings.size(); ++i) {
-        const SectionFitting& fitting = fittings[i];
         try {
-            FittingUse use{fitting.kind, Completed(fitting, section, downstream, zetas.warnings),
-                           fitting.count};
-            use.zeta = fittings::Zeta(*fitting.kind, use.values);
-            use.zetaSection =
-                fittings::ZetaOnSection(*fitting.kind, use.values, {section.flow, section.area});
-            zetas.sum += fitting.count * use.zetaSection;
+            FittingUse use =
+                EvaluateSectionFitting(fittings[i], section, downstream, zetas.warnings);
+            zetas.sum += use.count * use.zetaSection;
             zetas.uses.push_back(std::move(use));
         } catch (const Exception& error) {
             FailEntry(i, error.what());

@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace flowsizer {
@@ -48,8 +50,18 @@ struct SectionFittingsZetas {
     std::vector<std::string> warnings;
 };
 
+// True for a tee's flow or diameter that the network gives (qc and dc from the section
+// downstream; a branch tee's qb and db, a run tee's qb from its own section).
+bool NetworkGives(const fittings::FittingKind& kind, std::string_view parameter);
+
 // A typed flow or diameter of a tee further than this share from the network's is not used.
 inline constexpr double kTeeTypedTolerance = 0.01;
+
+// One fitting as EvaluateSectionFittings takes it, its warnings added to `warnings`; throws
+// fittings::FittingError without naming the entry.
+FittingUse EvaluateSectionFitting(const SectionFitting& fitting, const SectionStream& section,
+                                  const std::optional<SectionStream>& downstream,
+                                  std::vector<std::string>& warnings);
 
 // ζ of every fitting on the section's velocity. A tee follows the network: qc and dc are
 // the flow and diameter of the section downstream, where the flows meet; a branch tee's qb

@@ -142,16 +142,16 @@ const std::vector<BrokenCase>& BrokenCases() {
          "«parameters» должен быть объектом"},
         {"parameter not a number",
          Fittings(2, {{{"code", "elbow.round"}, {"parameters", {{"angle", "90"}, {"rd", 1}}}}}), 3,
-         "elbow.round: параметр angle = \"90\", а нужно число"},
+         "Отвод круглый плавный: параметр angle = \"90\", а нужно число"},
         {"parameter out of range",
          Fittings(2, {{{"code", "elbow.round"}, {"parameters", {{"angle", 200}, {"rd", 1}}}}}), 3,
-         "параметр angle = 200 вне диапазона"},
+         "«Угол поворота δ» = 200 вне диапазона"},
         {"parameter missing",
          Fittings(2, {{{"code", "elbow.round"}, {"parameters", {{"angle", 90}}}}}), 3,
-         "elbow.round: не задан параметр rd"},
+         "Отвод круглый плавный: не задан параметр «Радиус R/D»"},
         {"parameter unknown",
          Fittings(1, {{{"code", "exit.free"}, {"parameters", {{"angle", 90}}}}}), 2,
-         "exit.free: неизвестный параметр angle"},
+         "Свободный выход: неизвестный параметр angle"},
         {"count zero", Fittings(1, {{{"code", "exit.free"}, {"count", 0}}}), 2,
          "«count» = 0, а нужно целое число больше 0"},
         {"count not whole", Fittings(1, {{{"code", "exit.free"}, {"count", 1.5}}}), 2,
@@ -172,7 +172,8 @@ const std::vector<BrokenCase>& BrokenCases() {
                  {{"code", "tee.supply.branch"}, {"parameters", {{"qb", 1000}, {"db", 250}}}}};
          },
          2,
-         "местное сопротивление 1: tee.supply.branch: участок несёт 1000 м³/ч, больше общего "
+         "местное сопротивление 1: Тройник на притоке: ответвление: участок несёт 1000 м³/ч, "
+         "больше общего "
          "расхода 900 м³/ч следующего участка"},
     };
     return cases;

@@ -29,8 +29,8 @@ template <typename Read> double ValueOr0(Read&& read) {
 
 PickerSection WindowSection(Form& form) {
     PickerSection section;
-    section.flow = ValueOr0([&] { return form.Expression(Ctl::Qedit); });
-    section.diameterMm = ValueOr0([&] {
+    section.own.flow = ValueOr0([&] { return form.Expression(Ctl::Qedit); });
+    section.own.diameterMm = ValueOr0([&] {
         return ParseDiameterText(form.Text(Ctl::DEdit), form.Millimetres()).value_or(0) * 1000;
     });
     return section;
@@ -47,7 +47,7 @@ FittingsPicker KmsFittings::Open(Form& form) {
     const double current = ValueOr0([&] { return form.Expression(kKmsField); });
     if (current != 0) {
         const fittings::FittingKind& other = fittings::KindByCode("custom");
-        rows.push_back({&other, {{"zeta", current}}, 1, current});
+        rows.push_back({&other, {{"zeta", current}}, 1, current, {{"zeta", current}}});
     }
     return FittingsPicker(section, std::move(rows));
 }

@@ -1,6 +1,7 @@
 // Result columns rounded as the results grid rounds them, one row per section.
 #include "NetworkCells.h"
 
+#include "KmsCell.h"
 #include "NetworkTsv.h"
 
 #include "network/SectionSize.h"
@@ -105,6 +106,8 @@ NetworkCellRow NetworkRowCells(const NetworkRow& row, const NetworkSection& sect
         cells[static_cast<std::size_t>(c)].text =
             HoldsNumbers(c) ? WithDecimalSeparator(text, projectSeparator, decimalSeparator) : text;
     }
+    FillKmsCell(section, result, decimalSeparator,
+                cells[static_cast<std::size_t>(NetworkColumn::Kms)]);
     if (result == nullptr) {
         return cells;
     }

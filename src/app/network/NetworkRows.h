@@ -3,7 +3,6 @@
 #pragma once
 
 #include "NetworkColumns.h"
-#include "app/picker/FittingsPicker.h"
 
 #include "network/NetworkIssue.h"
 #include "network/NetworkProject.h"
@@ -18,12 +17,9 @@ namespace flowsizer {
 
 struct NetworkRow {
     std::array<std::string, kNetworkInputColumns> texts;
-    // What the cells do not show (fittings, a maximum velocity, keys of newer versions),
-    // kept through every edit of the row.
+    // What the cells do not show (the list of fittings, a maximum velocity, keys of newer
+    // versions), kept through every edit of the row.
     NetworkSection section;
-    // The list «Местные сопротивления» last wrote into ΣKMS, offered again while ΣKMS
-    // still holds its text.
-    std::vector<PickedFitting> picked;
 };
 
 // The rows of a project's sections.

@@ -1,8 +1,10 @@
-// «Местные сопротивления» for a row of the network table: the picker starts from the
-// section's calculated flow and size, and its list becomes the row's ΣKMS.
+// «Местные сопротивления» for a row of the network table: the picker on the section's
+// calculated flow and size and the section downstream, the row's list of fittings and the
+// typed remainder of its ΣKMS («Прочее»), written back as one edit.
 #include "NetworkWindowLogic.h"
 
 #include "fittings/FittingCatalogue.h"
+#include "network/SectionFittings.h"
 #include "platform/NumberText.h"
 
 #include <cmath>
@@ -11,13 +13,50 @@
 namespace flowsizer {
 namespace {
 
+using Json = nlohmann::ordered_json;
+
+constexpr std::string_view kOtherKind = "custom";
+
 // A rectangular section is given the circle of its area, as the network gives a tee's dc:
 // the velocity in the picker is then the section's own.
-PickerSection SectionOfResult(const SectionResult& section) {
+PickerStream StreamOfResult(const SectionResult& section) {
     const double diameter = section.shape == SectionShape::Round
                                 ? section.a
                                 : std::sqrt(4 * section.F / std::numbers::pi);
     return {section.Q, diameter * 1000};
+}
+
+const SectionResult* ResultOf(const NetworkResult& result, std::optional<int> id) {
+    if (!id) {
+        return nullptr;
+    }
+    for (const SectionResult& section : result.sections) {
+        if (section.id == *id) {
+            return &section;
+        }
+    }
+    return nullptr;
+}
+
+// An entry of the list that this version cannot read, kept as it stands.
+std::optional<SectionFitting> ReadableEntry(const Json& entry) {
+    try {
+        return ReadSectionFittings(Json::array({entry})).front();
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+Json EntryOf(const PickedFitting& row) {
+    Json parameters = Json::object();
+    for (const auto& [name, value] : row.values) {
+        parameters[name] = value;
+    }
+    Json entry = {{"code", row.kind->code}, {"parameters", std::move(parameters)}};
+    if (row.count != 1) {
+        entry["count"] = row.count;
+    }
+    return entry;
 }
 
 } // namespace
@@ -25,30 +64,31 @@ PickerSection SectionOfResult(const SectionResult& section) {
 FittingsPicker NetworkWindowLogic::OpenFittingsPicker(int row) {
     const NetworkRow& opened = rows_.at(static_cast<std::size_t>(row));
     PickerSection section;
-    if (const auto id = TryReadInteger(opened.texts[ColumnIndex(NetworkColumn::Id)])) {
-        for (const SectionResult& result : result_.sections) {
-            if (result.id == *id) {
-                section = SectionOfResult(result);
-                break;
-            }
+    section.inNetwork = true;
+    const auto id = TryReadInteger(opened.texts[ColumnIndex(NetworkColumn::Id)]);
+    if (const SectionResult* own = ResultOf(result_, id)) {
+        section.own = StreamOfResult(*own);
+        if (const SectionResult* downstream = ResultOf(result_, own->next)) {
+            section.downstream = StreamOfResult(*downstream);
         }
     }
-    const std::string& kms = opened.texts[ColumnIndex(NetworkColumn::Kms)];
-    FittingsPicker remembered(section, opened.picked);
-    if (!opened.picked.empty() && remembered.KmsText(base_.decimalSeparator) == kms) {
-        return remembered;
+    FittingsPicker picker(section, {});
+    for (const Json& entry : opened.section.fittings) {
+        if (const auto fitting = ReadableEntry(entry)) {
+            picker.AddListed(*fitting->kind, fitting->values, fitting->count);
+        }
     }
-    // Otherwise the value typed so far stays as one «Прочее»; a text that is no number
-    // gives nothing to start from.
-    std::vector<PickedFitting> rows;
+    // The typed remainder is one «Прочее»; a text that is no number gives nothing to start
+    // from, and stays as it is unless the picker writes one.
     try {
-        const double current = expressions_.Evaluate(kms, base_.decimalSeparator);
-        if (current != 0 && std::isfinite(current)) {
-            rows.push_back({&fittings::KindByCode("custom"), {{"zeta", current}}, 1, current});
+        const std::string& kms = opened.texts[ColumnIndex(NetworkColumn::Kms)];
+        const double typed = expressions_.Evaluate(kms, base_.decimalSeparator);
+        if (typed != 0 && std::isfinite(typed)) {
+            picker.AddListed(fittings::KindByCode(kOtherKind), {{"zeta", typed}}, 1);
         }
     } catch (const std::exception&) {
     }
-    return FittingsPicker(section, std::move(rows));
+    return picker;
 }
 
 bool NetworkWindowLogic::Evaluates(const std::string& text) {
@@ -63,16 +103,38 @@ void NetworkWindowLogic::AcceptFittingsPicker(int row, const FittingsPicker& pic
     if (row < 0 || row >= RowCount()) {
         return;
     }
-    rows_[static_cast<std::size_t>(row)].picked = picker.Rows();
-    const int column = ColumnIndex(NetworkColumn::Kms);
-    const std::string written = picker.KmsText(base_.decimalSeparator);
-    const std::string& before =
-        rows_[static_cast<std::size_t>(row)].texts[static_cast<std::size_t>(column)];
+    const NetworkRow& before = rows_[static_cast<std::size_t>(row)];
+    NetworkRow after = before;
+    std::vector<PickedFitting> others;
+    Json listed = Json::array();
+    for (const PickedFitting& picked : picker.Rows()) {
+        if (picked.kind->code == kOtherKind) {
+            others.push_back(picked);
+        } else {
+            listed.push_back(EntryOf(picked));
+        }
+    }
+    // Entries this version cannot read were not in the picker: they stay in the file.
+    for (const Json& entry : before.section.fittings) {
+        if (!ReadableEntry(entry)) {
+            listed.push_back(entry);
+        }
+    }
+    after.section.fittings = std::move(listed);
+    std::string& kms = after.texts[ColumnIndex(NetworkColumn::Kms)];
+    const std::string written = FittingsPicker::KmsText(others, base_.decimalSeparator);
+    // A remainder that is no number is kept for the user to mend unless «Прочее» replaces
+    // it, and one of the same value keeps its typed form.
+    if (Evaluates(kms) ? expressions_.Evaluate(kms, base_.decimalSeparator) !=
+                             expressions_.Evaluate(written, base_.decimalSeparator)
+                       : !others.empty()) {
+        kms = written;
+    }
     currentRow_ = row;
-    if (before == written || (picker.Rows().empty() && !Evaluates(before))) {
+    if (after.texts == before.texts && after.section.fittings == before.section.fittings) {
         return;
     }
-    Do({"местные сопротивления", std::vector<CellChange>{{row, column, before, written}}});
+    Do({"местные сопротивления", RowsChange{row, {before}, {std::move(after)}}});
 }
 
 } // namespace flowsizer

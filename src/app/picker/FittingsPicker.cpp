@@ -1,6 +1,8 @@
 // The local-resistances picker's list, its sum and the ΣKMS text it writes.
 #include "FittingsPicker.h"
 
+#include "fittings/FittingWords.h"
+#include "network/SectionFittings.h"
 #include "parser/RussianMessages.h"
 #include "platform/Errors.h"
 #include "platform/NumberText.h"
@@ -13,14 +15,11 @@ namespace flowsizer {
 namespace {
 
 using fittings::FittingError;
-
-std::string Number(double value, char separator) {
-    return FormatGeneral(value, 15, 0, separator);
-}
+using fittings::RoundedZeta;
 
 // The window's flow and round size fill a tee's combined flow and diameter; the branch
 // keeps its default unless that exceeds them.
-void FillTeeFromSection(fittings::ParameterValues& values, const PickerSection& section) {
+void FillTeeFromSection(fittings::ParameterValues& values, const PickerStream& section) {
     if (section.flow > 0) {
         values["qc"] = section.flow;
         values["qb"] = std::min(values["qb"], section.flow);
@@ -31,17 +30,12 @@ void FillTeeFromSection(fittings::ParameterValues& values, const PickerSection& 
     }
 }
 
-} // namespace
-
-double RoundedZeta(double zeta) {
-    constexpr double kSmallestThreeDecimals = 0.0005; // rounds to 0.001
-    if (zeta == 0 || std::abs(zeta) >= kSmallestThreeDecimals) {
-        return std::round(zeta * 1000) / 1000;
-    }
-    // Three decimals would write 0: three significant digits keep the term.
-    const double scale = std::pow(10.0, 2 - std::floor(std::log10(std::abs(zeta))));
-    return std::round(zeta * scale) / scale;
+SectionStream StreamOf(const PickerStream& stream) {
+    const double diameter = stream.diameterMm / 1000;
+    return {stream.flow, std::numbers::pi * diameter * diameter / 4, diameter};
 }
+
+} // namespace
 
 FittingsPicker::FittingsPicker(PickerSection section, std::vector<PickedFitting> rows)
     : section_(section), rows_(std::move(rows)) {
@@ -51,8 +45,14 @@ FittingsPicker::FittingsPicker(PickerSection section, std::vector<PickedFitting>
 void FittingsPicker::SelectKind(std::string_view code) {
     selected_ = &fittings::KindByCode(code);
     values_ = fittings::DefaultValues(*selected_);
-    if (selected_->basis == fittings::Basis::Combined) {
-        FillTeeFromSection(values_, section_);
+    if (selected_->basis != fittings::Basis::Combined) {
+        return;
+    }
+    if (section_.inNetwork) {
+        std::erase_if(values_,
+                      [this](const auto& value) { return NetworkGives(*selected_, value.first); });
+    } else {
+        FillTeeFromSection(values_, section_.own);
     }
 }
 
@@ -64,28 +64,56 @@ void FittingsPicker::ClearParameter(const std::string& name) {
     values_.erase(name);
 }
 
-PickerEvaluation FittingsPicker::Evaluate() const {
+bool FittingsPicker::FromNetwork(std::string_view name) const {
+    return section_.inNetwork && NetworkGives(*selected_, name) && !values_.contains(name);
+}
+
+PickerEvaluation FittingsPicker::EvaluateFitting(const fittings::FittingKind& kind,
+                                                 const fittings::ParameterValues& values) const {
     PickerEvaluation evaluation;
     try {
-        evaluation.zeta = fittings::Zeta(*selected_, values_);
-        const double diameter = section_.diameterMm / 1000;
-        evaluation.zetaSection = fittings::ZetaOnSection(
-            *selected_, values_, {section_.flow, std::numbers::pi * diameter * diameter / 4});
+        if (section_.inNetwork) {
+            // The network's own rule, so that the picker and the calculation agree.
+            const auto downstream =
+                section_.downstream ? std::optional(StreamOf(*section_.downstream)) : std::nullopt;
+            FittingUse use = EvaluateSectionFitting({&kind, values, 1}, StreamOf(section_.own),
+                                                    downstream, evaluation.warnings);
+            evaluation.zeta = use.zeta;
+            evaluation.zetaSection = use.zetaSection;
+            evaluation.used = std::move(use.values);
+            return evaluation;
+        }
+        evaluation.zeta = fittings::Zeta(kind, values);
+        evaluation.used = values;
+        evaluation.zetaSection =
+            fittings::ZetaOnSection(kind, values, {section_.own.flow, StreamOf(section_.own).area});
     } catch (const Exception& error) {
         evaluation.error = EvaluatorMessageInRussian(error.Message());
     }
     return evaluation;
 }
 
+PickerEvaluation FittingsPicker::Evaluate() const {
+    return EvaluateFitting(*selected_, values_);
+}
+
 void FittingsPicker::AddSelected(int count) {
     if (count < 1) {
         throw FittingError("Количество должно быть не меньше 1");
     }
-    const PickerEvaluation evaluation = Evaluate();
+    PickerEvaluation evaluation = Evaluate();
     if (!evaluation.zetaSection) {
         throw FittingError(evaluation.error);
     }
-    rows_.push_back({selected_, values_, count, *evaluation.zetaSection});
+    rows_.push_back(
+        {selected_, values_, count, *evaluation.zetaSection, std::move(evaluation.used)});
+}
+
+void FittingsPicker::AddListed(const fittings::FittingKind& kind, fittings::ParameterValues values,
+                               int count) {
+    PickerEvaluation evaluation = EvaluateFitting(kind, values);
+    fittings::ParameterValues used = evaluation.zetaSection ? std::move(evaluation.used) : values;
+    rows_.push_back({&kind, std::move(values), count, evaluation.zetaSection, std::move(used)});
 }
 
 void FittingsPicker::RemoveRow(std::size_t row) {
@@ -103,15 +131,19 @@ void FittingsPicker::SetCount(std::size_t row, int count) {
 double FittingsPicker::Sum() const {
     double sum = 0;
     for (const PickedFitting& row : rows_) {
-        sum += row.count * RoundedZeta(row.zeta);
+        sum += row.count * RoundedZeta(row.zeta.value_or(0));
     }
     return sum;
 }
 
 std::string FittingsPicker::KmsText(char separator) const {
+    return KmsText(rows_, separator);
+}
+
+std::string FittingsPicker::KmsText(std::span<const PickedFitting> rows, char separator) {
     std::string text;
-    for (const PickedFitting& row : rows_) {
-        const double zeta = RoundedZeta(row.zeta);
+    for (const PickedFitting& row : rows) {
+        const double zeta = RoundedZeta(row.zeta.value_or(0));
         // A negative ζ (a tee's run may recover pressure) joins by its own sign.
         if (zeta < 0) {
             text += '-';
@@ -121,20 +153,28 @@ std::string FittingsPicker::KmsText(char separator) const {
         if (row.count != 1) {
             text += std::to_string(row.count) + '*';
         }
-        text += Number(std::abs(zeta), separator);
+        text += FormatGeneral(std::abs(zeta), 15, 0, separator);
     }
     return text.empty() ? "0" : text;
 }
 
-std::string FittingsPicker::ParametersText(const PickedFitting& row, char separator) {
-    std::string text;
+std::array<std::string, 5> FittingsPicker::RowTexts(std::size_t index, char separator) const {
+    const PickedFitting& row = rows_.at(index);
+    std::string parameters;
     for (const fittings::ParameterRule& rule : row.kind->parameters) {
-        if (const double* value = fittings::OptionalValue(row.values, rule.name)) {
-            text += (text.empty() ? "" : " ") + std::string(rule.name) + '=' +
-                    Number(*value, separator);
+        const double* value = fittings::OptionalValue(row.used, rule.name);
+        if (value == nullptr) {
+            continue;
         }
+        parameters += (parameters.empty() ? "" : "; ") +
+                      fittings::ParameterWords(rule, *value, separator) +
+                      (row.values.contains(rule.name) ? "" : " (по сети)");
     }
-    return text;
+    constexpr std::string_view kNone = "—";
+    return {std::string(row.kind->caption), parameters, std::to_string(row.count),
+            row.zeta ? fittings::ZetaText(*row.zeta, separator) : std::string(kNone),
+            row.zeta ? fittings::ZetaText(row.count * RoundedZeta(*row.zeta), separator)
+                     : std::string(kNone)};
 }
 
 } // namespace flowsizer

@@ -138,13 +138,20 @@ std::vector<std::string> HeadlessPicker::StateLines() const {
         lines.push_back(statePrefix_ +
                         "error=" + (lastError_.empty() ? evaluation.error : lastError_));
     }
+    for (const auto& [name, value] : evaluation.used) {
+        if (picker.FromNetwork(name)) {
+            lines.push_back(statePrefix_ + "network." + name + "=" + Number(value));
+        }
+    }
+    for (const std::string& warning : evaluation.warnings) {
+        lines.push_back(statePrefix_ + "warning=" + warning);
+    }
     for (std::size_t i = 0; i < picker.Rows().size(); ++i) {
-        const PickedFitting& row = picker.Rows()[i];
-        const double zeta = RoundedZeta(row.zeta);
-        lines.push_back(
-            statePrefix_ + "row[" + std::to_string(i + 1) + "]=" + std::string(row.kind->code) +
-            " | " + FittingsPicker::ParametersText(row, UserDecimalSeparator()) + " | " +
-            std::to_string(row.count) + " | " + Number(zeta) + " | " + Number(row.count * zeta));
+        std::string row;
+        for (const std::string& text : picker.RowTexts(i, UserDecimalSeparator())) {
+            row += (row.empty() ? "" : " | ") + text;
+        }
+        lines.push_back(statePrefix_ + "row[" + std::to_string(i + 1) + "]=" + row);
     }
     lines.push_back(statePrefix_ + "sum=" + Number(picker.Sum()));
     return lines;

@@ -5,6 +5,7 @@
 
 #include "FittingPictures.h"
 #include "app/picker/FittingsPicker.h"
+#include "fittings/FittingWords.h"
 #include "gui/kit/PictureView.h"
 #include "platform/DecimalSeparators.h"
 #include "platform/Errors.h"
@@ -23,6 +24,8 @@
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace flowsizer {
 namespace {
 
@@ -31,7 +34,11 @@ QString Q(std::string_view text) {
 }
 
 QString Number(double value) {
-    return QString::fromStdString(FormatGeneral(value, 15, 0, UserDecimalSeparator()));
+    return QString::fromStdString(fittings::ParameterValueText(value, UserDecimalSeparator()));
+}
+
+QString Zeta(double value) {
+    return QString::fromStdString(fittings::ZetaText(value, UserDecimalSeparator()));
 }
 
 QString BasisCaption(fittings::Basis basis) {
@@ -225,7 +232,11 @@ void FittingsDialog::ShowParameters() {
         edit->setObjectName("Fitting_" + Q(rule.name));
         const double* value = fittings::OptionalValue(picker_.SelectedValues(), rule.name);
         edit->setText(value == nullptr ? "" : Number(*value));
-        edit->setToolTip(RangeText(rule) + (rule.optional ? ", можно не задавать" : ""));
+        const bool fromNetwork = picker_.FromNetwork(rule.name);
+        edit->setToolTip(RangeText(rule) + (rule.optional ? ", можно не задавать" : "") +
+                         (fromNetwork ? "\nПусто — по сети: из участков, где сливаются или "
+                                        "разделяются потоки"
+                                      : ""));
         const QString name = Q(rule.name);
         connect(edit, &QLineEdit::textEdited, this,
                 [this, name](const QString& text) { ParameterEdited(name, text); });
@@ -245,7 +256,11 @@ void FittingsDialog::ParameterEdited(const QString& name, const QString& text) {
         picker_.SetParameter(name.toStdString(), *value);
     } else {
         zeta_->clear();
-        error_->setText(QString("%1: «%2» не число").arg(name, text));
+        const auto& rules = picker_.SelectedKind().parameters;
+        const auto rule =
+            std::ranges::find(rules, name.toStdString(), &fittings::ParameterRule::name);
+        error_->setText(
+            QString("%1: «%2» не число").arg(rule == rules.end() ? name : Q(rule->caption), text));
         return;
     }
     ShowZeta();
@@ -253,12 +268,23 @@ void FittingsDialog::ParameterEdited(const QString& name, const QString& text) {
 
 void FittingsDialog::ShowZeta() {
     const PickerEvaluation evaluation = picker_.Evaluate();
+    // The network's flows and diameters a tee takes while its fields are empty.
+    for (const fittings::ParameterRule& rule : picker_.SelectedKind().parameters) {
+        auto* edit = findChild<QLineEdit*>("Fitting_" + Q(rule.name));
+        const double* used = fittings::OptionalValue(evaluation.used, rule.name);
+        if (edit != nullptr && picker_.FromNetwork(rule.name)) {
+            edit->setPlaceholderText(used == nullptr ? "по сети" : "по сети: " + Number(*used));
+        }
+    }
     QString text;
     if (evaluation.zeta) {
-        text = "ζ = " + Number(*evaluation.zeta) + " " + BasisCaption(picker_.SelectedKind().basis);
+        text = "ζ = " + Zeta(*evaluation.zeta) + " " + BasisCaption(picker_.SelectedKind().basis);
     }
     if (evaluation.zetaSection && picker_.SelectedKind().basis != fittings::Basis::Section) {
-        text += "\nζ на скорость участка = " + Number(*evaluation.zetaSection);
+        text += "\nζ на скорость участка = " + Zeta(*evaluation.zetaSection);
+    }
+    for (const std::string& warning : evaluation.warnings) {
+        text += "\n" + Q(warning);
     }
     zeta_->setText(text);
     error_->setText(Q(evaluation.error));
@@ -286,14 +312,11 @@ void FittingsDialog::ShowRows() {
     rows_->setRowCount(static_cast<int>(rows.size()));
     for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
         const PickedFitting& row = rows[static_cast<std::size_t>(i)];
-        const double zeta = RoundedZeta(row.zeta);
-        const QString cells[] = {
-            Q(row.kind->caption),
-            QString::fromStdString(FittingsPicker::ParametersText(row, UserDecimalSeparator())),
-            QString::number(row.count), Number(zeta), Number(row.count * zeta)};
+        const auto texts = picker_.RowTexts(static_cast<std::size_t>(i), UserDecimalSeparator());
         for (int column = 0; column < 5; ++column) {
-            auto* item = new QTableWidgetItem(cells[column]);
+            auto* item = new QTableWidgetItem(Q(texts[static_cast<std::size_t>(column)]));
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            item->setToolTip(item->text());
             rows_->setItem(i, column, item);
         }
         auto* count = new QSpinBox;
@@ -305,7 +328,7 @@ void FittingsDialog::ShowRows() {
         });
         rows_->setCellWidget(i, 2, count);
     }
-    sum_->setText("Сумма ζ = " + Number(picker_.Sum()));
+    sum_->setText("Сумма ζ = " + Zeta(picker_.Sum()));
 }
 
 } // namespace flowsizer

@@ -13,6 +13,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <initializer_list>
 #include <string>
@@ -378,14 +379,20 @@ TEST_F(NetworkWindow, NewRowsAfterTheLargestNumberTakeFreeOnes) {
     EXPECT_EQ(Cell(5, NetworkColumn::Note), "b");
 }
 
-// OK on an empty picker opened over a ΣKMS that is no number keeps that text.
+// OK on a picker opened over a ΣKMS that is no number keeps that text, a fitting added
+// included; a «Прочее» replaces it.
 TEST_F(NetworkWindow, ThePickerKeepsAKmsTextThatIsNoNumber) {
     TypeThreeBranches();
     Run({"net:[4][kms]=1+", "net:picker:open=4", "net:picker:ok"});
     EXPECT_EQ(Cell(4, NetworkColumn::Kms), "1+");
-    Run({"net:picker:open=4", "net:picker:kind=grille", "net:picker:zeta=0.0004", "net:picker:add",
+    Run({"net:picker:open=4", "net:picker:kind=grille", "net:picker:zeta=0.5", "net:picker:add",
          "net:picker:ok"});
-    EXPECT_EQ(Cell(4, NetworkColumn::Kms), "0.0004");
+    EXPECT_EQ(logic().EditText(3, ColumnIndex(NetworkColumn::Kms)), "1+");
+    Run({"net:picker:open=4", "net:picker:kind=custom", "net:picker:zeta=0.0004", "net:picker:add",
+         "net:picker:ok"});
+    EXPECT_EQ(logic().EditText(3, ColumnIndex(NetworkColumn::Kms)), "0.0004");
+    // 0.5 for the grille and 0.0004 typed, to the column's 3 decimals.
+    EXPECT_EQ(Cell(4, NetworkColumn::Kms), "0.5");
 }
 
 TEST_F(NetworkWindow, SizesAreChosenForAutoAndForAllAfterTheQuestion) {
@@ -504,48 +511,72 @@ std::string OutputValue(const HeadlessNetworkForm& form, const std::string& name
 }
 
 // Section 4 (600 m³/h in 200 mm, ΣKMS 1+0.5): the picker starts with that 1.5 as «Прочее»
-// and two 90° elbows of R/D 1 (ζ 0.21 each, Idelchik's A1·B1·C1 = 1·0.21·1) join it.
-TEST_F(NetworkWindow, ThePickerWritesItsListIntoARowsKmsAsOneEdit) {
+// and two 90° elbows of R/D 1 join it (ζ 0.21 each: Idelchik's plain bends, A1(90°) = 1 times
+// B1(R/D = 1) = 0.21). OK writes the elbows as the section's list and keeps 1+0.5 typed; the
+// cell shows the total 1.5 + 2·0.21 = 1.92 with its breakdown.
+TEST_F(NetworkWindow, ThePickerWritesTheSectionsListAndTheTypedRemainderAsOneEdit) {
     TypeThreeBranches();
     const double zBefore = std::stod(Cell(4, NetworkColumn::Z));
     Run({"net:picker:open=4"});
-    EXPECT_EQ(OutputValue(form_, "net.picker.row[1]"), "custom | zeta=1.5 | 1 | 1.5 | 1.5");
-    // A tee starts from the section's own flow and diameter.
-    Run({"net:picker:kind=tee.supply.branch"});
-    EXPECT_EQ(OutputValue(form_, "net.picker.parameter.qc"), "600");
-    EXPECT_EQ(OutputValue(form_, "net.picker.parameter.dc"), "200");
-    Run({"net:picker:kind=elbow.round", "net:picker:angle=90", "net:picker:rd=1",
-         "net:picker:add=2", "net:picker:ok"});
+    EXPECT_EQ(OutputValue(form_, "net.picker.row[1]"),
+              "Прочее | Коэффициент ζ = 1.5 | 1 | 1.5 | 1.5");
+    Run({"net:picker:kind=elbow.round", "net:picker:add=2", "net:picker:ok"});
     EXPECT_EQ(OutputValue(form_, "net.picker.sum"), "");
-    EXPECT_EQ(Cell(4, NetworkColumn::Kms), "1.5+2*0.21");
+    EXPECT_EQ(Cell(4, NetworkColumn::Kms), "1.92");
+    EXPECT_EQ(logic().EditText(3, ColumnIndex(NetworkColumn::Kms)), "1+0.5");
+    const std::string tip = CellOf(4, NetworkColumn::Kms).tooltip;
+    EXPECT_THAT(tip, HasSubstr("Отвод круглый плавный (Угол поворота δ = 90°; Радиус R/D = 1): "
+                               "2 × 0.21 = 0.42"));
+    EXPECT_THAT(tip, HasSubstr("Прочее (введено в ячейку): 1.5"));
+    EXPECT_THAT(tip, HasSubstr("Итого ΣКМС = 1.92"));
     // Z = Pd·ΣKMS on an unchanged Pd.
     EXPECT_NEAR(std::stod(Cell(4, NetworkColumn::Z)) / zBefore, 1.92 / 1.5, 1e-3);
 
-    // Reopened while ΣKMS holds its text, the picker shows the same list; Cancel changes
-    // nothing.
-    Run({"net:picker:open=4"});
-    EXPECT_EQ(OutputValue(form_, "net.picker.row[2]"),
-              "elbow.round | angle=90 rd=1 | 2 | 0.21 | 0.42");
-    Run({"net:picker:remove=1", "net:picker:cancel"});
-    EXPECT_EQ(Cell(4, NetworkColumn::Kms), "1.5+2*0.21");
+    // The list survives saving and opening: the picker shows the same rows again.
+    const auto file = folder_.Path() / "elbows.fsnet";
+    Run({"net:saveas=" + file.string()});
+    const auto saved = nlohmann::json::parse(folder_.Read("elbows.fsnet"));
+    EXPECT_EQ(saved["sections"][3]["fittings"], nlohmann::json::parse(R"([{"code": "elbow.round",
+                                        "parameters": {"angle": 90, "rd": 1}, "count": 2}])"));
+    EXPECT_EQ(saved["sections"][3]["kms"], "1+0.5");
+    HeadlessNetworkForm reopened{FLOWSIZER_DATA_DIR};
+    reopened.RunStep("net:open=" + file.string());
+    reopened.RunStep("net:picker:open=4");
+    EXPECT_EQ(OutputValue(reopened, "net.picker.row[1]"),
+              "Отвод круглый плавный | Угол поворота δ = 90°; Радиус R/D = 1 | 2 | 0.21 | 0.42");
+    EXPECT_EQ(OutputValue(reopened, "net.picker.row[2]"),
+              "Прочее | Коэффициент ζ = 1.5 | 1 | 1.5 | 1.5");
+    EXPECT_EQ(reopened.Logic().Cell(3, ColumnIndex(NetworkColumn::Kms)).text, "1.92");
 
-    // One undo takes the whole list back; the picker then starts from the typed value.
-    Run({"net:undo"});
+    // Typing into the cell changes the remainder only.
+    Run({"net:[4][kms]=0.5"});
+    EXPECT_EQ(Cell(4, NetworkColumn::Kms), "0.92");
+
+    // One undo takes the picker's whole change back, list and all; redo does it again.
+    Run({"net:undo", "net:undo"});
     EXPECT_EQ(Cell(4, NetworkColumn::Kms), "1+0.5");
-    Run({"net:picker:open=4"});
-    EXPECT_EQ(OutputValue(form_, "net.picker.row[1]"), "custom | zeta=1.5 | 1 | 1.5 | 1.5");
-    EXPECT_EQ(OutputValue(form_, "net.picker.row[2]"), "");
-    Run({"net:picker:cancel", "net:redo"});
-    EXPECT_EQ(Cell(4, NetworkColumn::Kms), "1.5+2*0.21");
+    EXPECT_EQ(CellOf(4, NetworkColumn::Kms).tooltip, "");
+    EXPECT_EQ(logic().Project().project.sections[3].fittings, nlohmann::ordered_json::array());
+    Run({"net:redo"});
+    EXPECT_EQ(Cell(4, NetworkColumn::Kms), "1.92");
+
+    // Removing the elbows in the picker empties the list.
+    Run({"net:picker:open=4", "net:picker:remove=1", "net:picker:ok"});
+    EXPECT_EQ(Cell(4, NetworkColumn::Kms), "1+0.5");
+    EXPECT_EQ(logic().Project().project.sections[3].fittings, nlohmann::ordered_json::array());
 }
 
-// A rectangle's velocity is its own: the picker gets the circle of its area, 400x200 mm
-// being 0.08 m², a circle of √(4·0.08/π) = 319.15 mm.
-TEST_F(NetworkWindow, ARectangularRowGivesThePickerTheCircleOfItsArea) {
-    Run({"net:add", "net:[1][flow]=1000", "net:[1][length]=5", "net:[1][shape]=п",
-         "net:[1][size]=400x200", "net:picker:open=1", "net:picker:kind=tee.supply.branch"});
-    EXPECT_NEAR(std::stod(OutputValue(form_, "net.picker.parameter.dc")), 319.15, 0.01);
-    EXPECT_EQ(OutputValue(form_, "net.picker.parameter.qc"), "1000");
+// A rectangle's velocity is its own: a tee on a 400x200 mm branch takes the circle of its
+// area, 0.08 m² being a circle of √(4·0.08/π) = 319.15 mm.
+TEST_F(NetworkWindow, ARectangularRowGivesTheTeeTheCircleOfItsArea) {
+    Run({"net:add", "net:[1][length]=5", "net:[1][size]=400"});
+    Run({"net:add", "net:[2][next]=1", "net:[2][flow]=1000", "net:[2][length]=5",
+         "net:[2][shape]=п", "net:[2][size]=400x200", "net:picker:open=2",
+         "net:picker:kind=tee.supply.branch"});
+    EXPECT_NEAR(std::stod(OutputValue(form_, "net.picker.network.db")), 319.15, 0.01);
+    EXPECT_EQ(OutputValue(form_, "net.picker.network.qb"), "1000");
+    EXPECT_EQ(OutputValue(form_, "net.picker.network.qc"), "1000");
+    EXPECT_EQ(OutputValue(form_, "net.picker.network.dc"), "400");
 }
 
 // A project whose section 3 (600 m³/h in 200 mm, ΣKMS 0.8) holds a supply tee's branch, its
@@ -593,6 +624,49 @@ TEST_F(NetworkWindow, ATeesZetaFollowsTheFlowOfTheSectionDownstream) {
               typedAs("2.8056570091454214", "1400"));
     Run({"net:undo"});
     EXPECT_EQ(Cell(3, NetworkColumn::Z), zBefore);
+}
+
+// A tee chosen in the picker leaves its flows and diameters to the network: the combined
+// side from the root where the flows meet (1000 + 600 m³/h in 315 mm), the branch from its
+// own section (600 m³/h in 200 mm), and its ζ follows every later change. ζ on section 3's
+// velocity by python3-fluids, K_branch_diverging_Crane(D_run, D_branch, Q_run, Q_branch, 90)
+// times (Vc/Vb)²: 2.1556204858530683 as it stands, 2.8056570091454196 with section 2 at
+// 1400 m³/h, 4.708342307483935 when section 3 is then 250 mm. The cell adds the typed 0.8.
+TEST_F(NetworkWindow, ATeeFromThePickerTakesItsFlowsWhereTheyMeetAndFollowsThem) {
+    const auto teeFile = folder_.Write("tee.fsnet", TeeProjectFile("0.8", "[]"));
+    Run({"net:open=" + teeFile.string(), "net:picker:open=3", "net:picker:kind=tee.supply.branch"});
+    EXPECT_EQ(OutputValue(form_, "net.picker.network.qc"), "1600");
+    EXPECT_EQ(OutputValue(form_, "net.picker.network.dc"), "315");
+    EXPECT_EQ(OutputValue(form_, "net.picker.network.qb"), "600");
+    EXPECT_EQ(OutputValue(form_, "net.picker.network.db"), "200");
+    EXPECT_EQ(OutputValue(form_, "net.picker.parameter.qc"), "");
+    EXPECT_NEAR(std::stod(OutputValue(form_, "net.picker.zetaSection")), 2.1556204858530683, 1e-12);
+    // A typed branch flow the network contradicts is not used, and the picker says so.
+    Run({"net:picker:qb=500"});
+    EXPECT_THAT(OutputValue(form_, "net.picker.warning"), HasSubstr("взято по сети"));
+    EXPECT_NEAR(std::stod(OutputValue(form_, "net.picker.zetaSection")), 2.1556204858530683, 1e-12);
+    Run({"net:picker:clear=qb", "net:picker:add", "net:picker:ok"});
+    EXPECT_EQ(Status(), "");
+    EXPECT_EQ(Cell(3, NetworkColumn::Kms), "2.956");
+    EXPECT_THAT(CellOf(3, NetworkColumn::Kms).tooltip,
+                HasSubstr("Тройник на притоке: ответвление (Общий расход qc = 1600 м³/ч; "
+                          "Расход ответвления qb = 600 м³/ч; Общий диаметр dc = 315 мм; "
+                          "Диаметр ответвления db = 200 мм; Угол ответвления = 90°): ζ = 2.156"));
+
+    Run({"net:[2][flow]=1400"});
+    EXPECT_EQ(Cell(3, NetworkColumn::Kms), "3.606");
+    EXPECT_THAT(CellOf(3, NetworkColumn::Kms).tooltip, HasSubstr("qc = 2000 м³/ч"));
+    Run({"net:[3][size]=250"});
+    EXPECT_EQ(Cell(3, NetworkColumn::Kms), "5.508");
+    Run({"net:undo", "net:undo"});
+    EXPECT_EQ(Cell(3, NetworkColumn::Kms), "2.956");
+
+    // The file keeps the tee without the flows and diameters the network gives.
+    Run({"net:save"});
+    const auto saved = nlohmann::json::parse(folder_.Read("tee.fsnet"));
+    EXPECT_EQ(saved["sections"][2]["fittings"],
+              nlohmann::json::parse(R"([{"code": "tee.supply.branch",
+                                        "parameters": {"angle": 90}}])"));
 }
 
 // The drop-downs of a row offer the values the project file accepts, each saved as the

@@ -98,19 +98,20 @@ TEST_F(FittingsPickerTest, ReopensWithItsListWhileTheFieldHoldsItsText) {
     StartOnSection();
     Run({"picker:open", "picker:kind=elbow.round", "picker:add=2", "picker:ok", "picker:open"});
     const auto lines = PickerLines();
-    EXPECT_NE(
-        std::ranges::find(lines, "picker.row[1]=elbow.round | angle=90 rd=1 | 2 | 0.21 | 0.42"),
-        lines.end());
+    EXPECT_NE(std::ranges::find(lines, "picker.row[1]=Отвод круглый плавный | Угол поворота δ = "
+                                       "90°; Радиус R/D = 1 | 2 | 0.21 | 0.42"),
+              lines.end());
     EXPECT_EQ(
         std::ranges::count_if(lines, [](const auto& l) { return l.starts_with("picker.row"); }), 1);
     // Edited by hand, the field's value is the one row «Прочее».
     Run({"picker:cancel", "KMSLe=0.42+1", "picker:open"});
     const auto edited = PickerLines();
-    EXPECT_NE(std::ranges::find(edited, "picker.row[1]=custom | zeta=1.42 | 1 | 1.42 | 1.42"),
-              edited.end());
-    EXPECT_EQ(
-        std::ranges::find(edited, "picker.row[2]=elbow.round | angle=90 rd=1 | 2 | 0.21 | 0.42"),
+    EXPECT_NE(
+        std::ranges::find(edited, "picker.row[1]=Прочее | Коэффициент ζ = 1.42 | 1 | 1.42 | 1.42"),
         edited.end());
+    EXPECT_EQ(std::ranges::find(edited, "picker.row[2]=Отвод круглый плавный | Угол поворота δ = "
+                                        "90°; Радиус R/D = 1 | 2 | 0.21 | 0.42"),
+              edited.end());
     // Cancel writes nothing.
     Run({"picker:kind=exit.free", "picker:add", "picker:cancel"});
     EXPECT_EQ(Text("KMSLe"), "0.42+1");
@@ -145,7 +146,7 @@ TEST_F(FittingsPickerTest, AZetaThatIsNoFiniteNumberIsNotAdded) {
     StartOnSection();
     Run({"picker:open", "picker:kind=diaphragm", "picker:f=1e-300", "picker:add"});
     const auto lines = PickerLines();
-    EXPECT_NE(std::ranges::find(lines, "picker.error=diaphragm: при этих параметрах ζ не "
+    EXPECT_NE(std::ranges::find(lines, "picker.error=Диафрагма: при этих параметрах ζ не "
                                        "вычисляется (не конечное число)"),
               lines.end());
     EXPECT_EQ(std::ranges::find(lines, "picker.sum=0"), lines.end() - 1);
@@ -157,8 +158,9 @@ TEST_F(FittingsPickerTest, ShowsWhyAKindCannotBeAdded) {
     StartOnSection();
     Run({"picker:open", "picker:kind=elbow.round", "picker:angle=200", "picker:add"});
     const auto lines = PickerLines();
-    EXPECT_NE(std::ranges::find(lines, "picker.error=elbow.round: параметр angle = 200 вне "
-                                       "диапазона [0; 180]"),
+    EXPECT_NE(std::ranges::find(lines,
+                                "picker.error=Отвод круглый плавный: «Угол поворота δ» = 200 "
+                                "вне диапазона [0; 180]"),
               lines.end());
     EXPECT_EQ(std::ranges::find(lines, "picker.sum=0"), lines.end() - 1);
     Run({"picker:angle=90", "picker:add=0"});
@@ -185,7 +187,9 @@ TEST_F(FittingsPickerTest, ShowsWhyAKindCannotBeAdded) {
 // own sign, and "0" for no terms.
 TEST(FittingsPickerText, JoinsRoundedTerms) {
     const auto* other = &fittings::KindByCode("custom");
-    const auto row = [&](double zeta, int count) { return PickedFitting{other, {}, count, zeta}; };
+    const auto row = [&](double zeta, int count) {
+        return PickedFitting{other, {}, count, zeta, {}};
+    };
     struct Case {
         std::vector<PickedFitting> rows;
         std::string text;
@@ -200,7 +204,7 @@ TEST(FittingsPickerText, JoinsRoundedTerms) {
         {{row(0.0005, 1)}, "0,001", 0.001},
     };
     for (const Case& c : cases) {
-        const FittingsPicker picker({500, 200}, c.rows);
+        const FittingsPicker picker({{500, 200}, false, std::nullopt}, c.rows);
         EXPECT_EQ(picker.KmsText(','), c.text);
         EXPECT_NEAR(picker.Sum(), c.sum, 1e-12) << c.text;
     }

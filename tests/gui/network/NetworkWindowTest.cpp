@@ -214,7 +214,8 @@ TEST_F(NetworkWindowWiring, TheKmsEllipsisOpensThePickerAndOkWritesItsList) {
         for (QTreeWidgetItemIterator it(kinds); *it != nullptr; ++it) {
             if ((*it)->data(0, Qt::UserRole).toString() == "tee.supply.branch") {
                 kinds->setCurrentItem(*it);
-                flowInTee = dialog.findChild<QLineEdit*>("Fitting_qc")->text();
+                const auto* qc = dialog.findChild<QLineEdit*>("Fitting_qc");
+                flowInTee = qc->text() + "|" + qc->placeholderText();
             }
         }
         for (QTreeWidgetItemIterator it(kinds); *it != nullptr; ++it) {
@@ -226,8 +227,17 @@ TEST_F(NetworkWindowWiring, TheKmsEllipsisOpensThePickerAndOkWritesItsList) {
         dialog.findChild<QPushButton*>("FittingAddBtn")->click();
         dialog.accept();
     });
-    EXPECT_EQ(flowInTee, "1000");
-    EXPECT_EQ(Shown(0, NetworkColumn::Kms), "2*0.21");
+    // A tee's flows are the network's; this section, the root, has none downstream.
+    EXPECT_EQ(flowInTee, "|по сети");
+    EXPECT_EQ(Shown(0, NetworkColumn::Kms), "0.42");
+    const QString tip = window_->Table()
+                            .model()
+                            ->index(0, ColumnIndex(NetworkColumn::Kms))
+                            .data(Qt::ToolTipRole)
+                            .toString();
+    EXPECT_TRUE(tip.contains("Отвод круглый плавный (Угол поворота δ = 90°; Радиус R/D = 1): "
+                             "2 × 0.21 = 0.42"))
+        << tip.toStdString();
     EXPECT_NE(Shown(0, NetworkColumn::Z), zeroZ);
     Action("&Отменить").trigger();
     EXPECT_EQ(Shown(0, NetworkColumn::Kms), "0");
@@ -236,7 +246,7 @@ TEST_F(NetworkWindowWiring, TheKmsEllipsisOpensThePickerAndOkWritesItsList) {
     // Cancel changes nothing, not even the history.
     Action("&Повторить").trigger();
     PressKmsEllipsis(0, [](QDialog& dialog) { dialog.reject(); });
-    EXPECT_EQ(Shown(0, NetworkColumn::Kms), "2*0.21");
+    EXPECT_EQ(Shown(0, NetworkColumn::Kms), "0.42");
     Action("&Отменить").trigger();
     EXPECT_EQ(Shown(0, NetworkColumn::Kms), "0");
 }
