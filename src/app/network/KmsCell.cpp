@@ -9,18 +9,26 @@
 namespace flowsizer {
 namespace {
 
-std::string FittingLine(const FittingUse& use, char separator) {
-    std::string line = std::string(use.kind->caption);
-    const std::string parameters = fittings::ParametersInWords(*use.kind, use.values, separator);
-    if (!parameters.empty()) {
-        line += " (" + parameters + ")";
-    }
+// The kind and its ζ on the section's velocity on one line, its parameters two a line
+// under it, so that a tee's five stay readable.
+std::string FittingLines(const FittingUse& use, char separator) {
     const std::string zeta = fittings::ZetaText(use.zetaSection, separator);
-    if (use.count == 1) {
-        return line + ": ζ = " + zeta;
+    std::string text = std::string(use.kind->caption) + ": ";
+    text +=
+        use.count == 1
+            ? "ζ = " + zeta
+            : std::to_string(use.count) + " × " + zeta + " = " +
+                  fittings::ZetaText(use.count * fittings::RoundedZeta(use.zetaSection), separator);
+    constexpr int kParametersALine = 2;
+    int onLine = 0;
+    for (const fittings::ParameterRule& rule : use.kind->parameters) {
+        if (const double* value = fittings::OptionalValue(use.values, rule.name)) {
+            text += onLine % kParametersALine == 0 ? "\n    " : "; ";
+            text += fittings::ParameterWords(rule, *value, separator);
+            ++onLine;
+        }
     }
-    return line + ": " + std::to_string(use.count) + " × " + zeta + " = " +
-           fittings::ZetaText(use.count * fittings::RoundedZeta(use.zetaSection), separator);
+    return text;
 }
 
 } // namespace
@@ -48,7 +56,7 @@ void FillKmsCell(const NetworkSection& section, const SectionResult* result, cha
     cell.text = total;
     std::string tooltip = "ΣКМС на скорость участка:";
     for (const FittingUse& use : result->fittings) {
-        tooltip += "\n" + FittingLine(use, separator);
+        tooltip += "\n" + FittingLines(use, separator);
     }
     tooltip += "\nПрочее (введено в ячейку): " + fittings::ZetaText(result->kmsTyped, separator);
     tooltip += "\nИтого ΣКМС = " + total + "\n" + typedHint;

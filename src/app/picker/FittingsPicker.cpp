@@ -158,17 +158,23 @@ std::string FittingsPicker::KmsText(std::span<const PickedFitting> rows, char se
     return text.empty() ? "0" : text;
 }
 
+std::vector<std::string> FittingsPicker::RowParameters(std::size_t index, char separator) const {
+    const PickedFitting& row = rows_.at(index);
+    std::vector<std::string> parameters;
+    for (const fittings::ParameterRule& rule : row.kind->parameters) {
+        if (const double* value = fittings::OptionalValue(row.used, rule.name)) {
+            parameters.push_back(fittings::ParameterWords(rule, *value, separator) +
+                                 (row.values.contains(rule.name) ? "" : " (по сети)"));
+        }
+    }
+    return parameters;
+}
+
 std::array<std::string, 5> FittingsPicker::RowTexts(std::size_t index, char separator) const {
     const PickedFitting& row = rows_.at(index);
     std::string parameters;
-    for (const fittings::ParameterRule& rule : row.kind->parameters) {
-        const double* value = fittings::OptionalValue(row.used, rule.name);
-        if (value == nullptr) {
-            continue;
-        }
-        parameters += (parameters.empty() ? "" : "; ") +
-                      fittings::ParameterWords(rule, *value, separator) +
-                      (row.values.contains(rule.name) ? "" : " (по сети)");
+    for (const std::string& parameter : RowParameters(index, separator)) {
+        parameters += (parameters.empty() ? "" : "; ") + parameter;
     }
     constexpr std::string_view kNone = "—";
     return {std::string(row.kind->caption), parameters, std::to_string(row.count),

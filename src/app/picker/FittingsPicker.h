@@ -84,8 +84,10 @@ public:
     std::string KmsText(char separator) const;
     static std::string KmsText(std::span<const PickedFitting> rows, char separator);
 
-    // A row as the list shows it: kind, parameters in words (the network's marked «по
-    // сети»), count, ζ and count·ζ («—» for a ζ that cannot be computed now).
+    // A row's parameters in words, one each, those the network gives marked «по сети».
+    std::vector<std::string> RowParameters(std::size_t row, char separator) const;
+    // A row as the list shows it: kind, its parameters joined by "; ", count, ζ and count·ζ
+    // («—» for a ζ that cannot be computed now).
     std::array<std::string, 5> RowTexts(std::size_t row, char separator) const;
 
 private:

@@ -191,9 +191,18 @@ QWidget* FittingsDialog::BuildChosenList() {
     rows_->setSelectionBehavior(QAbstractItemView::SelectRows);
     rows_->setSelectionMode(QAbstractItemView::SingleSelection);
     rows_->verticalHeader()->setVisible(false);
-    rows_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    rows_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
-    rows_->setMinimumWidth(380);
+    rows_->setWordWrap(true);
+    // A kind's caption and its parameters, one a line, wrap in their columns; the numbers
+    // keep their width.
+    QHeaderView* header = rows_->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(0, QHeaderView::Interactive);
+    header->setSectionResizeMode(1, QHeaderView::Stretch);
+    const QFontMetrics metrics = rows_->fontMetrics();
+    rows_->setColumnWidth(0, metrics.horizontalAdvance("Тройник на притоке:  "));
+    rows_->setMinimumWidth(metrics.horizontalAdvance("Тройник на притоке: ") +
+                           metrics.horizontalAdvance("Общий расход qc = 10000 м³/ч (по сети)") +
+                           metrics.horizontalAdvance("Кол.·ζ") * 4);
 
     auto* remove = new QPushButton("Удалить", pane);
     remove->setObjectName("FittingRemoveBtn");
@@ -312,7 +321,12 @@ void FittingsDialog::ShowRows() {
     rows_->setRowCount(static_cast<int>(rows.size()));
     for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
         const PickedFitting& row = rows[static_cast<std::size_t>(i)];
-        const auto texts = picker_.RowTexts(static_cast<std::size_t>(i), UserDecimalSeparator());
+        auto texts = picker_.RowTexts(static_cast<std::size_t>(i), UserDecimalSeparator());
+        texts[1].clear();
+        for (const std::string& parameter :
+             picker_.RowParameters(static_cast<std::size_t>(i), UserDecimalSeparator())) {
+            texts[1] += (texts[1].empty() ? "" : "\n") + parameter;
+        }
         for (int column = 0; column < 5; ++column) {
             auto* item = new QTableWidgetItem(Q(texts[static_cast<std::size_t>(column)]));
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
@@ -328,6 +342,7 @@ void FittingsDialog::ShowRows() {
         });
         rows_->setCellWidget(i, 2, count);
     }
+    rows_->resizeRowsToContents();
     sum_->setText("Сумма ζ = " + Zeta(picker_.Sum()));
 }
 

@@ -525,8 +525,8 @@ TEST_F(NetworkWindow, ThePickerWritesTheSectionsListAndTheTypedRemainderAsOneEdi
     EXPECT_EQ(Cell(4, NetworkColumn::Kms), "1.92");
     EXPECT_EQ(logic().EditText(3, ColumnIndex(NetworkColumn::Kms)), "1+0.5");
     const std::string tip = CellOf(4, NetworkColumn::Kms).tooltip;
-    EXPECT_THAT(tip, HasSubstr("Отвод круглый плавный (Угол поворота δ = 90°; Радиус R/D = 1): "
-                               "2 × 0.21 = 0.42"));
+    EXPECT_THAT(tip, HasSubstr("Отвод круглый плавный: 2 × 0.21 = 0.42\n"
+                               "    Угол поворота δ = 90°; Радиус R/D = 1"));
     EXPECT_THAT(tip, HasSubstr("Прочее (введено в ячейку): 1.5"));
     EXPECT_THAT(tip, HasSubstr("Итого ΣКМС = 1.92"));
     // Z = Pd·ΣKMS on an unchanged Pd.
@@ -649,9 +649,10 @@ TEST_F(NetworkWindow, ATeeFromThePickerTakesItsFlowsWhereTheyMeetAndFollowsThem)
     EXPECT_EQ(Status(), "");
     EXPECT_EQ(Cell(3, NetworkColumn::Kms), "2.956");
     EXPECT_THAT(CellOf(3, NetworkColumn::Kms).tooltip,
-                HasSubstr("Тройник на притоке: ответвление (Общий расход qc = 1600 м³/ч; "
-                          "Расход ответвления qb = 600 м³/ч; Общий диаметр dc = 315 мм; "
-                          "Диаметр ответвления db = 200 мм; Угол ответвления = 90°): ζ = 2.156"));
+                HasSubstr("Тройник на притоке: ответвление: ζ = 2.156\n"
+                          "    Общий расход qc = 1600 м³/ч; Расход ответвления qb = 600 м³/ч\n"
+                          "    Общий диаметр dc = 315 мм; Диаметр ответвления db = 200 мм\n"
+                          "    Угол ответвления = 90°"));
 
     Run({"net:[2][flow]=1400"});
     EXPECT_EQ(Cell(3, NetworkColumn::Kms), "3.606");

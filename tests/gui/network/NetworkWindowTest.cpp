@@ -235,8 +235,8 @@ TEST_F(NetworkWindowWiring, TheKmsEllipsisOpensThePickerAndOkWritesItsList) {
                             ->index(0, ColumnIndex(NetworkColumn::Kms))
                             .data(Qt::ToolTipRole)
                             .toString();
-    EXPECT_TRUE(tip.contains("Отвод круглый плавный (Угол поворота δ = 90°; Радиус R/D = 1): "
-                             "2 × 0.21 = 0.42"))
+    EXPECT_TRUE(tip.contains("Отвод круглый плавный: 2 × 0.21 = 0.42\n"
+                             "    Угол поворота δ = 90°; Радиус R/D = 1"))
         << tip.toStdString();
     EXPECT_NE(Shown(0, NetworkColumn::Z), zeroZ);
     Action("&Отменить").trigger();
