@@ -5,6 +5,7 @@
 #include "FanEditDialog.h"
 #include "NetworkCellDelegate.h"
 #include "ProjectSettingsDialog.h"
+#include "SchematicView.h"
 #include "StoreyTemplateDialog.h"
 #include "gui/kit/ApplicationIcon.h"
 #include "gui/kit/MessageBoxes.h"
@@ -13,16 +14,20 @@
 
 #include "app/network/NetworkExamples.h"
 #include "app/network/NetworkWindowHelp.h"
+#include "app/network/NetworkSchematic.h"
 #include "app/network/NetworkWindowPlacement.h"
 #include "platform/Errors.h"
 #include "platform/NumberText.h"
 #include "render/NoteOdtPictures.h"
 #include "render/NotePdf.h"
+#include "render/SchematicPainter.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDockWidget>
 #include <QFileDialog>
+#include <QFontInfo>
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
@@ -94,8 +99,10 @@ NetworkWindow::NetworkWindow(std::filesystem::path catalogueFolder,
     setWindowIcon(ApplicationIcon());
     BuildCentre();
     BuildMenus();
+    BuildSchematic();
     logic_ = std::make_unique<NetworkWindowLogic>(*this, std::move(catalogueFolder), settingsFile_);
     model_->SetLogic(*logic_);
+    ShowSchematic();
     ShowRecentFiles();
     RestorePlacement();
     ShowActualFlows();
@@ -250,6 +257,47 @@ void NetworkWindow::BuildMenus() {
     tools->addAction(sizes);
 }
 
+void NetworkWindow::BuildSchematic() {
+    schematicDock_ = new QDockWidget("Схема сети", this);
+    schematicDock_->setObjectName("SchematicDock");
+    schematic_ = new SchematicView(schematicDock_);
+    schematic_->setObjectName("SchematicView");
+    schematicDock_->setWidget(schematic_);
+    addDockWidget(Qt::RightDockWidgetArea, schematicDock_);
+    resizeDocks({schematicDock_}, {kDefaultWidth * 2 / 5}, Qt::Horizontal);
+    QAction* toggle = schematicDock_->toggleViewAction();
+    toggle->setShortcut(QKeySequence(Qt::Key_F6));
+    menuBar()->addMenu("&Вид")->addAction(toggle);
+    // Hidden, it is not drawn; shown again, it catches up.
+    connect(schematicDock_, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+        if (visible) {
+            ShowSchematic();
+        }
+    });
+    connect(table_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) {
+                if (logic_ && current.isValid()) {
+                    schematic_->Select(SectionOfRow(*logic_, current.row()));
+                }
+            });
+    connect(schematic_, &SchematicView::sectionClicked, this, [this](int id) {
+        if (const auto row = RowOfSection(*logic_, id)) {
+            table_->setCurrentIndex(model_->index(*row, std::max(CurrentColumn(), 0)));
+            table_->scrollTo(table_->currentIndex());
+        }
+    });
+}
+
+void NetworkWindow::ShowSchematic() {
+    if (!logic_ || schematicDock_->isHidden()) {
+        return;
+    }
+    const double fontSize = QFontInfo(font()).pixelSize();
+    schematic_->Show(LayOutSchematicForPainting(WindowSchematicContent(*logic_), fontSize));
+    const QModelIndex current = table_->currentIndex();
+    schematic_->Select(current.isValid() ? SectionOfRow(*logic_, current.row()) : std::nullopt);
+}
+
 void NetworkWindow::SetText(NetworkTextId control, const std::string& text) {
     if (control == NetCtl::NetworkForm) {
         setWindowTitle(ToQt(text));
@@ -298,6 +346,7 @@ void NetworkWindow::GridChanged(bool rowsChanged) {
         const int row = std::clamp(logic_->CurrentRow(), 0, logic_->RowCount() - 1);
         table_->setCurrentIndex(model_->index(row, std::max(current.column(), 0)));
     }
+    ShowSchematic();
 }
 
 void NetworkWindow::ShowMessage(const std::string& caption, const std::string& text) {

@@ -12,11 +12,14 @@
 #include <filesystem>
 #include <memory>
 
+class QDockWidget;
 class QLabel;
 class QMenu;
 class QTableView;
 
 namespace flowsizer {
+
+class SchematicView;
 
 class NetworkWindow : public QMainWindow, public NetworkControls {
     Q_OBJECT
@@ -47,6 +50,9 @@ protected:
 private:
     void BuildMenus();
     void BuildCentre();
+    // «Схема сети» docked beside the table, in step with its current row.
+    void BuildSchematic();
+    void ShowSchematic();
     void RestorePlacement();
     void SavePlacement();
     // The rows of the selection, or the current row; first and count.
@@ -77,6 +83,8 @@ private:
     NetworkTableModel* model_ = nullptr;
     QTableView* table_ = nullptr;
     QLabel* status_ = nullptr;
+    QDockWidget* schematicDock_ = nullptr;
+    SchematicView* schematic_ = nullptr;
     QLabel* summary_ = nullptr;
     QMenu* recent_ = nullptr;
     QAction* undo_ = nullptr;

@@ -1,6 +1,7 @@
 // The network window's widgets reach its logic: a typed cell recalculates, undo restores,
 // closing a changed project asks first.
 #include "gui/network/NetworkWindow.h"
+#include "gui/network/SchematicView.h"
 
 #include "gui/kit/ModalWatcher.h"
 
@@ -31,6 +32,7 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -115,6 +117,46 @@ TEST_F(NetworkWindowWiring, TheWindowOpensWithinItsScreen) {
     NetworkWindow kept(FLOWSIZER_DATA_DIR, folder_.Path() / "kept.ini");
     EXPECT_TRUE(available.contains(QRect(kept.pos(), kept.size())))
         << kept.x() << "," << kept.y() << " " << kept.width() << "x" << kept.height();
+}
+
+// The schematic beside the table redraws after each edit; a row chosen in the table is its
+// section chosen in the drawing, and a click on a section's line chooses its row.
+TEST_F(NetworkWindowWiring, TheSchematicFollowsTheTableAndChoosesItsRows) {
+    auto* view = window_->findChild<SchematicView*>("SchematicView");
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->isVisible());
+    Action("&Добавить строку").trigger();
+    Type(0, NetworkColumn::Length, "10");
+    Type(0, NetworkColumn::Size, "400");
+    for (const int row : {1, 2}) {
+        Action("&Добавить строку").trigger();
+        Type(row, NetworkColumn::Next, "1");
+        Type(row, NetworkColumn::Flow, row == 1 ? "1000" : "600");
+        Type(row, NetworkColumn::Length, "5");
+        Type(row, NetworkColumn::Size, "250");
+    }
+    ASSERT_EQ(view->Shown().sections.size(), 3U);
+
+    window_->Table().setCurrentIndex(window_->Table().model()->index(2, 0));
+    EXPECT_EQ(view->Selected(), 3);
+
+    const SchematicSection* second = nullptr;
+    for (const SchematicSection& section : view->Shown().sections) {
+        second = section.id == 2 ? &section : second;
+    }
+    ASSERT_NE(second, nullptr);
+    QWidget* canvas = view->widget();
+    const QPoint onLine(static_cast<int>((second->from.x + second->to.x) / 2),
+                        static_cast<int>(second->from.y));
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, onLine);
+    EXPECT_EQ(window_->Table().currentIndex().row(), 1);
+    EXPECT_EQ(view->Selected(), 2);
+
+    Type(1, NetworkColumn::Id, "7");
+    Type(2, NetworkColumn::Next, "7");
+    EXPECT_EQ(view->Shown().sections.size(), 3U);
+    EXPECT_TRUE(std::any_of(view->Shown().sections.begin(), view->Shown().sections.end(),
+                            [](const SchematicSection& section) { return section.id == 7; }));
 }
 
 TEST_F(NetworkWindowWiring, ATypedCellRecalculatesAndUndoRestoresIt) {
