@@ -3,6 +3,7 @@
 
 #include "ChartExport.h"
 #include "FanChartPainter.h"
+#include "SchematicPainter.h"
 
 #include "platform/Version.h"
 
@@ -29,6 +30,8 @@ constexpr double kChartWidthMm = 160;
 // The chart is drawn as an exported chart of this many pixels, scaled to its place, so its
 // lines and labels keep the proportions of the files the command line writes.
 const QSizeF kChartPixels(800, 600);
+// The schematic's unit at most, so its labels of 10 units print at 8 pt.
+constexpr double kSchematicUnitMm = 0.8 * 25.4 / 72;
 
 QString Text(const std::string& text) {
     return QString::fromStdString(text);
@@ -132,6 +135,30 @@ private:
         case NoteBlock::Kind::FanChart:
             AddChart(block.fanChart);
             break;
+        case NoteBlock::Kind::Schematic:
+            AddSchematic(*block.schematic);
+            break;
+        }
+    }
+
+    // As wide as the text at most, in bands of rows that each fill what is left of a page.
+    void AddSchematic(const SchematicContent& content) {
+        const auto schematic =
+            std::make_shared<const Schematic>(LayOutSchematicForPainting(content));
+        if (!schematic->message.empty()) {
+            Flow(Text(schematic->message), NoteFont::Body, Qt::AlignLeft, kParagraphGapMm * mm_);
+            return;
+        }
+        const double scale =
+            std::min(kSchematicUnitMm * mm_, width_ / std::max(schematic->width, 1.0));
+        const double pageBody = bottom_ - kBandMm * mm_;
+        for (const SchematicBand& band : SchematicBands(*schematic, pageBody / scale)) {
+            const double height = band.Height() * scale;
+            Reserve(kParagraphGapMm * mm_ + height);
+            y_ += kParagraphGapMm * mm_;
+            pages_.back().schematics.push_back(
+                {QRectF(0, y_, schematic->width * scale, height), schematic, band, scale});
+            y_ += height;
         }
     }
 
@@ -348,6 +375,13 @@ void PaintNotePages(const std::vector<NotePage>& pages, QPagedPaintDevice& devic
         }
         for (const PlacedChart& placed : pages[i].charts) {
             PaintNoteChart(painter, placed);
+        }
+        for (const PlacedSchematic& placed : pages[i].schematics) {
+            painter.save();
+            painter.translate(placed.rect.topLeft());
+            painter.scale(placed.scale, placed.scale);
+            PaintSchematic(painter, *placed.schematic, placed.band);
+            painter.restore();
         }
     }
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "report/NoteDocument.h"
+#include "schematic/SchematicBands.h"
 
 #include <QFont>
 #include <QRectF>
@@ -47,9 +48,18 @@ struct PlacedChart {
     std::shared_ptr<const FanChart> chart;
 };
 
+// A band of a network's schematic placed on a page, `scale` device pixels to its unit.
+struct PlacedSchematic {
+    QRectF rect;
+    std::shared_ptr<const Schematic> schematic;
+    SchematicBand band;
+    double scale = 1;
+};
+
 struct NotePage {
     std::vector<PlacedText> texts;
     std::vector<PlacedChart> charts;
+    std::vector<PlacedSchematic> schematics;
 };
 
 // Sets `device` to A4 portrait with the note's margins.

@@ -526,6 +526,9 @@ NoteDocument NetworkNote(const NetworkProject& project, const NetworkResult& res
         AddActualFlows(note, heading("Фактические расходы"), result, *analysis.actual,
                        analysis.fan != nullptr);
     }
+    note.AddHeading(heading("Схема сети"));
+    note.AddSchematic(SchematicContentOf(project, result, UserDecimalSeparator()),
+                      "Схема сети приведена в записке в формате PDF.");
     if (!result.issues.empty()) {
         note.AddHeading(heading("Замечания"));
         AddIssues(note, result);

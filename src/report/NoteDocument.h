@@ -5,6 +5,7 @@
 #include "ReportTable.h"
 
 #include "chart/FanChartModel.h"
+#include "schematic/SchematicContent.h"
 
 #include <memory>
 #include <string>
@@ -13,11 +14,13 @@
 namespace flowsizer {
 
 struct NoteBlock {
-    enum class Kind { Heading, Paragraph, Formula, Error, Table, FanChart };
+    enum class Kind { Heading, Paragraph, Formula, Error, Table, FanChart, Schematic };
     Kind kind = Kind::Paragraph;
     std::string text; // all kinds but Table; of a chart, what a writer that draws none says
     ReportTable table;
     std::shared_ptr<const FanChart> fanChart;
+    // Laid out by whoever draws it, in the font it is drawn with.
+    std::shared_ptr<const SchematicContent> schematic;
 };
 
 struct NoteDocument {
@@ -27,25 +30,33 @@ struct NoteDocument {
     std::vector<NoteBlock> blocks;
 
     void AddHeading(std::string text) {
-        blocks.push_back({NoteBlock::Kind::Heading, std::move(text), {}, {}});
+        blocks.push_back({NoteBlock::Kind::Heading, std::move(text), {}, {}, {}});
     }
     void AddParagraph(std::string text) {
-        blocks.push_back({NoteBlock::Kind::Paragraph, std::move(text), {}, {}});
+        blocks.push_back({NoteBlock::Kind::Paragraph, std::move(text), {}, {}, {}});
     }
     void AddFormula(std::string text) {
-        blocks.push_back({NoteBlock::Kind::Formula, std::move(text), {}, {}});
+        blocks.push_back({NoteBlock::Kind::Formula, std::move(text), {}, {}, {}});
     }
     void AddError(std::string text) {
-        blocks.push_back({NoteBlock::Kind::Error, std::move(text), {}, {}});
+        blocks.push_back({NoteBlock::Kind::Error, std::move(text), {}, {}, {}});
     }
     void AddTable(ReportTable table) {
-        blocks.push_back({NoteBlock::Kind::Table, {}, std::move(table), {}});
+        blocks.push_back({NoteBlock::Kind::Table, {}, std::move(table), {}, {}});
     }
     void AddFanChart(FanChart chart, std::string instead) {
         blocks.push_back({NoteBlock::Kind::FanChart,
                           std::move(instead),
                           {},
-                          std::make_shared<const FanChart>(std::move(chart))});
+                          std::make_shared<const FanChart>(std::move(chart)),
+                          {}});
+    }
+    void AddSchematic(SchematicContent content, std::string instead) {
+        blocks.push_back({NoteBlock::Kind::Schematic,
+                          std::move(instead),
+                          {},
+                          {},
+                          std::make_shared<const SchematicContent>(std::move(content))});
     }
 };
 

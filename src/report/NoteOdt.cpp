@@ -128,6 +128,9 @@ std::string Content(const NoteDocument& note, const NotePictures& pictures, Pict
         case NoteBlock::Kind::Table:
             body += Table(block.table, ++tables);
             break;
+        case NoteBlock::Kind::Schematic:
+            body += Paragraph("Text_20_body", block.text);
+            break;
         case NoteBlock::Kind::FanChart:
             if (!pictures) {
                 body += Paragraph("Text_20_body", block.text);

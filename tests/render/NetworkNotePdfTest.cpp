@@ -12,6 +12,8 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <iterator>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -115,6 +117,26 @@ TEST(NetworkNotePdfTest, EveryFittingIsListedWithItsZetaBasisAndSource) {
                          "Материалы и примечания участков", "шахта", "Кирпичный",
                          "Местные сопротивления участков", "Идельчик", "Отвод круглый", "0.21",
                          "местная часть", "Введено", "Итого", "0.42"});
+}
+
+TEST(NetworkNotePdfTest, EndsWithTheSchematicOfEverySection) {
+    const NetworkProject project = SixtySections();
+    NetworkExpressions expressions;
+    const NetworkResult result = CalculateNetwork(project, {}, expressions);
+    ASSERT_TRUE(result.computed);
+    const std::string all = PdfText(NotePdf(NetworkNote(project, result, "Корпус А", "")));
+    const std::size_t start = all.find("Схема сети");
+    ASSERT_NE(start, std::string::npos);
+    const std::string drawing = all.substr(start);
+    // Each section's number and size once; 30 branches of 200 m³/h reach the fan.
+    for (int id = 1; id <= 60; ++id) {
+        const std::regex label("(^|[^0-9])" + std::to_string(id) +
+                               (id <= 30 ? "\\s+Ø400" : "\\s+Ø160"));
+        const auto count = std::distance(
+            std::sregex_iterator(drawing.begin(), drawing.end(), label), std::sregex_iterator());
+        EXPECT_EQ(count, 1) << id;
+    }
+    EXPECT_NE(drawing.find("6000 м³/ч"), std::string::npos);
 }
 
 } // namespace
