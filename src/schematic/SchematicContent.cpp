@@ -5,6 +5,7 @@
 #include "network/ResultColumns.h"
 #include "network/SectionSize.h"
 #include "platform/Errors.h"
+#include "platform/FloatingPoint.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -102,6 +103,9 @@ SchematicContent SchematicContentOf(const NetworkProject& project, const Network
              SectionMark::None});
     }
     if (result.computed) {
+        // A fault that arithmetic before the drawing left pending (the window's own, in an
+        // empty field) is none of the drawing's: its figures were computed and checked.
+        ClearFloatFaults();
         AddResults(result, separator, byId, content.items);
     }
     return content;

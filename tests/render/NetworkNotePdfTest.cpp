@@ -12,8 +12,8 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <iterator>
-#include <regex>
+#include <cctype>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -128,13 +128,25 @@ TEST(NetworkNotePdfTest, EndsWithTheSchematicOfEverySection) {
     const std::size_t start = all.find("Схема сети");
     ASSERT_NE(start, std::string::npos);
     const std::string drawing = all.substr(start);
-    // Each section's number and size once; 30 branches of 200 m³/h reach the fan.
-    for (int id = 1; id <= 60; ++id) {
-        const std::regex label("(^|[^0-9])" + std::to_string(id) +
-                               (id <= 30 ? "\\s+Ø400" : "\\s+Ø160"));
-        const auto count = std::distance(
-            std::sregex_iterator(drawing.begin(), drawing.end(), label), std::sregex_iterator());
-        EXPECT_EQ(count, 1) << id;
+    // Each section's number and size once, read as the number before each «Ø»; 30 branches
+    // of 200 m³/h reach the fan.
+    std::map<int, std::vector<std::string>> sizes;
+    for (std::size_t at = drawing.find("Ø"); at != std::string::npos;
+         at = drawing.find("Ø", at + 1)) {
+        std::size_t end = at;
+        while (end > 0 && std::isspace(static_cast<unsigned char>(drawing[end - 1]))) {
+            --end;
+        }
+        std::size_t begin = end;
+        while (begin > 0 && std::isdigit(static_cast<unsigned char>(drawing[begin - 1]))) {
+            --begin;
+        }
+        ASSERT_LT(begin, end) << drawing.substr(at, 10);
+        sizes[std::stoi(drawing.substr(begin, end - begin))].push_back(drawing.substr(at + 2, 3));
+    }
+    ASSERT_EQ(sizes.size(), 60U);
+    for (const auto& [id, shown] : sizes) {
+        EXPECT_EQ(shown, std::vector<std::string>{id <= 30 ? "400" : "160"}) << id;
     }
     EXPECT_NE(drawing.find("6000 м³/ч"), std::string::npos);
 }

@@ -57,7 +57,7 @@ TEST_F(NetworkSchematic, ShowsTheTableAsCalculatedAndFollowsItsEdits) {
     // Pd = 16.6 Pa, λ ≈ 0.0205, R ≈ 1.70 Pa/m: 8.3 + 8.5 ≈ 16.8 Pa with ζ 0.5, 36 % short
     // of section 2, far outside the 10 % tolerance.
     EXPECT_EQ(Item(content, 3).mark, SectionMark::Unbalanced);
-    EXPECT_NE(Item(content, 3).detail.find(','), std::string::npos) << Item(content, 3).detail;
+    EXPECT_EQ(Item(content, 3).detail.rfind("600 м³/ч · ", 0), 0U) << Item(content, 3).detail;
 
     // With ζ 1.15: 19.0 + 8.5 ≈ 27.5 Pa, some 4 % from section 2 whichever leads.
     Run({"net:[3][kms]=1,15"});
