@@ -421,7 +421,7 @@ TEST_F(NetworkWindowWiring, TheProjectSettingsDialogReachesTheProject) {
         EXPECT_TRUE(tOut->isEnabled());
         tOut->selectAll();
         QTest::keyClicks(tOut, "-3");
-        QTest::keyClicks(object, "Дом");
+        object->insert("Дом"); // QTest types ASCII keys only
         ok->click();
     });
     Action("&Параметры проекта…").trigger();
