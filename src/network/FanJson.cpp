@@ -1,5 +1,5 @@
-// Reading a fan: every key checked with its place, the curve checked to be one that a
-// fan has (flows rising, pressures not rising).
+// Reading and writing a fan: every key checked with its place, then the fan as CheckFan
+// checks it.
 #include "FanJson.h"
 
 #include "NetworkFile.h"
@@ -60,51 +60,7 @@ FanCurvePoint ReadPoint(const Json& value, const std::string& place) {
     point.pressure = NumberAt(value, "P", place);
     point.efficiency = OptionalNumberAt(value, "efficiency", place);
     point.power = OptionalNumberAt(value, "power", place);
-    if (point.flow < 0) {
-        Fail(place + ".Q", "расход " + Text(point.flow) + " м³/ч не может быть меньше 0");
-    }
-    if (point.pressure < 0) {
-        Fail(place + ".P", "давление " + Text(point.pressure) + " Па не может быть меньше 0");
-    }
-    if (point.efficiency && !(*point.efficiency > 0 && *point.efficiency <= 1)) {
-        Fail(place + ".efficiency",
-             "КПД " + Text(*point.efficiency) + " должен быть долей от 0 до 1 (0,72, а не 72)");
-    }
-    if (point.power && !(*point.power > 0)) {
-        Fail(place + ".power", "мощность " + Text(*point.power) + " кВт должна быть больше 0");
-    }
-    if (point.efficiency && point.power) {
-        Fail(place, "задайте либо «efficiency», либо «power», не оба");
-    }
     return point;
-}
-
-void CheckCurve(const std::vector<FanCurvePoint>& points, const std::string& place) {
-    if (points.size() < 2) {
-        Fail(place, "нужны хотя бы две точки характеристики");
-    }
-    const bool efficiency = points.front().efficiency.has_value();
-    const bool power = points.front().power.has_value();
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        const std::string at = place + "[" + std::to_string(i) + "]";
-        if (points[i].efficiency.has_value() != efficiency ||
-            points[i].power.has_value() != power) {
-            Fail(at, "КПД или мощность заданы не во всех точках: задайте их в каждой или ни в "
-                     "одной");
-        }
-        if (i == 0) {
-            continue;
-        }
-        if (!(points[i].flow > points[i - 1].flow)) {
-            Fail(at + ".Q", "расходы точек должны возрастать: " + Text(points[i].flow) +
-                                " м³/ч после " + Text(points[i - 1].flow));
-        }
-        if (points[i].pressure > points[i - 1].pressure) {
-            Fail(at + ".P", "давление растёт с расходом (" + Text(points[i].pressure) +
-                                " Па после " + Text(points[i - 1].pressure) +
-                                "): задайте падающую, рабочую часть характеристики");
-        }
-    }
 }
 
 Json PointJson(const FanCurvePoint& point) {
@@ -148,13 +104,15 @@ Fan ReadFanJson(const Json& value, const std::string& place,
     for (std::size_t i = 0; i < points->size(); ++i) {
         fan.points.push_back(ReadPoint((*points)[i], place + ".points[" + std::to_string(i) + "]"));
     }
-    CheckCurve(fan.points, place + ".points");
+    CheckFan(fan, place);
+    Json extras = Json::object();
     for (const auto& [key, item] : value.items()) {
         if (key != "name" && key != "points" &&
             std::find(ownedKeys.begin(), ownedKeys.end(), key) == ownedKeys.end()) {
-            fan.extras[key] = item;
+            extras[key] = item;
         }
     }
+    fan.extras = std::move(extras);
     return fan;
 }
 
@@ -164,7 +122,7 @@ Json FanJson(const Fan& fan) {
         points.push_back(PointJson(point));
     }
     Json json = {{"name", fan.name}, {"points", std::move(points)}};
-    for (const auto& [key, item] : fan.extras.items()) {
+    for (const auto& [key, item] : fan.extras.Value().items()) {
         json[key] = item;
     }
     return json;
@@ -183,7 +141,7 @@ Json ProjectFanJson(const ProjectFan& fan) {
                  {"points", FanJson(fan.fan)["points"]},
                  {"pressureReserve", fan.pressureReserve},
                  {"leakage", fan.leakage}};
-    for (const auto& [key, item] : fan.fan.extras.items()) {
+    for (const auto& [key, item] : fan.fan.extras.Value().items()) {
         json[key] = item;
     }
     return json;

@@ -47,11 +47,13 @@ FanList ParseFanList(std::string_view text) {
     for (std::size_t i = 0; i < fans->size(); ++i) {
         list.fans.push_back(ReadFanJson((*fans)[i], "fans[" + std::to_string(i) + "]"));
     }
+    Json extras = Json::object();
     for (const auto& [key, value] : root.items()) {
         if (key != "format" && key != "version" && key != "fans") {
-            list.extras[key] = value;
+            extras[key] = value;
         }
     }
+    list.extras = std::move(extras);
     return list;
 }
 
@@ -61,7 +63,7 @@ std::string FanListText(const FanList& list) {
         fans.push_back(FanJson(fan));
     }
     Json root = {{"format", kFanListFormat}, {"version", kFanListVersion}, {"fans", fans}};
-    for (const auto& [key, value] : list.extras.items()) {
+    for (const auto& [key, value] : list.extras.Value().items()) {
         root[key] = value;
     }
     return root.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";

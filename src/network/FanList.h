@@ -18,7 +18,7 @@ inline constexpr const char* kFanListFileName = "fans.fsfan";
 
 struct FanList {
     std::vector<Fan> fans;
-    nlohmann::ordered_json extras = nlohmann::ordered_json::object();
+    KeptJson extras{}; // keys this version does not know
 };
 
 // Throws ENetworkFileError naming the place of the first problem.

@@ -2,7 +2,7 @@
 // project applies when it is chosen.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include "KeptJson.h"
 
 #include <optional>
 #include <string>
@@ -15,6 +15,7 @@ struct FanCurvePoint {
     double pressure = 0;              // total pressure, Pa
     std::optional<double> efficiency; // fraction, (0, 1]
     std::optional<double> power;      // shaft power, kW
+    bool operator==(const FanCurvePoint&) const = default;
 };
 
 // Points by strictly increasing flow with pressures that never rise; efficiency at every
@@ -22,7 +23,8 @@ struct FanCurvePoint {
 struct Fan {
     std::string name;
     std::vector<FanCurvePoint> points;
-    nlohmann::ordered_json extras = nlohmann::ordered_json::object();
+    KeptJson extras{}; // keys this version does not know
+    bool operator==(const Fan&) const = default;
 };
 
 // The fan of a project and what the required point adds to the network's design point.
@@ -30,6 +32,11 @@ struct ProjectFan {
     Fan fan;
     double pressureReserve = 0.1; // fraction added to the network's loss
     double leakage = 0;           // fraction added to the design flow for the ducts' leaks
+    bool operator==(const ProjectFan&) const = default;
 };
+
+// Throws ENetworkFileError, naming the place of the first point or key that breaks the rules
+// above as the project file names it ("fan.points[1].P").
+void CheckFan(const Fan& fan, const std::string& place);
 
 } // namespace flowsizer

@@ -217,8 +217,8 @@ public:
         return value ? StringOf(*value, key) : fallback;
     }
 
-    JsonExtras Extras() const {
-        JsonExtras extras = JsonExtras::object();
+    KeptJson Extras() const {
+        Json extras = Json::object();
         for (const auto& [key, value] : value_.items()) {
             if (std::find(read_.begin(), read_.end(), key) == read_.end()) {
                 extras[key] = value;

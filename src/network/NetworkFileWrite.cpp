@@ -11,8 +11,8 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-Json WithExtras(Json object, const JsonExtras& extras) {
-    for (const auto& [key, value] : extras.items()) {
+Json WithExtras(Json object, const KeptJson& extras) {
+    for (const auto& [key, value] : extras.Value().items()) {
         if (!object.contains(key)) {
             object[key] = value;
         }
@@ -42,7 +42,7 @@ Json SectionJson(const NetworkSection& section) {
     if (section.maxVelocity) {
         json["maxVelocity"] = *section.maxVelocity;
     }
-    json["fittings"] = section.fittings;
+    json["fittings"] = section.fittings.Empty() ? Json::array() : section.fittings.Value();
     json["note"] = section.note;
     return WithExtras(std::move(json), section.extras);
 }
@@ -77,7 +77,7 @@ std::string NetworkProjectText(const NetworkProject& project) {
     // Left out when empty, so a project without a title block keeps the text it always had.
     const ProjectTitle& title = project.title;
     if (!title.object.empty() || !title.system.empty() || !title.engineer.empty() ||
-        !title.extras.empty()) {
+        !title.extras.Empty()) {
         root["title"] = WithExtras(
             {{"object", title.object}, {"system", title.system}, {"engineer", title.engineer}},
             title.extras);

@@ -4,18 +4,15 @@
 
 #include "NetworkFan.h"
 
-#include "catalog/CatalogueKinds.h"
+#include "KeptJson.h"
 
-#include <nlohmann/json.hpp>
+#include "catalog/CatalogueKinds.h"
 
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace flowsizer {
-
-// Keys of a file object that this version does not know; written back unchanged.
-using JsonExtras = nlohmann::ordered_json;
 
 enum class SectionShape { Round, Rect };
 
@@ -32,14 +29,14 @@ struct NetworkSection {
     std::string rise;       // expression, m: how far the air climbs along the section; empty: 0
     std::optional<double> maxVelocity; // m/s, instead of the project's for "auto"
     std::string note;
-    nlohmann::ordered_json fittings = nlohmann::ordered_json::array();
-    JsonExtras extras = JsonExtras::object();
+    KeptJson fittings{}; // the file's list, read by network/SectionFittings.h
+    KeptJson extras{};   // keys this version does not know
 };
 
 struct NetworkAir {
     double t = 20;  // °C
     double p = 990; // hPa
-    JsonExtras extras = JsonExtras::object();
+    KeptJson extras{};
 };
 
 struct AutosizeRule {
@@ -49,7 +46,7 @@ struct AutosizeRule {
     std::string rectCatalogue{CatalogueInfo(CatalogueKind::Rectangular).fileName};
     // Of rectangular channels in brick or slag concrete walls.
     std::string brickCatalogue{CatalogueInfo(CatalogueKind::Brick).fileName};
-    JsonExtras extras = JsonExtras::object();
+    KeptJson extras{};
 };
 
 // Natural draught: the pressure of a column of inside air against outside air.
@@ -57,7 +54,7 @@ struct GravityCheck {
     double height = 0;    // m, of every path when no section gives its rise
     double tOut = 5;      // outside temperature, °C
     double reserve = 0.1; // required share of the pressure left over
-    JsonExtras extras = JsonExtras::object();
+    KeptJson extras{};
 };
 
 // Who and what the calculation note is for: its title block.
@@ -65,20 +62,20 @@ struct ProjectTitle {
     std::string object;   // the building
     std::string system;   // the ventilation system, "В1"
     std::string engineer; // who made the calculation
-    JsonExtras extras = JsonExtras::object();
+    KeptJson extras{};
 };
 
 struct NetworkProject {
     char decimalSeparator = '.'; // of the expressions in this project
     NetworkAir air;
     double tolerance = 0.1; // largest imbalance of a branch still balanced, fraction
-    JsonExtras balanceExtras = JsonExtras::object();
+    KeptJson balanceExtras{};
     AutosizeRule autosize;
     std::optional<GravityCheck> gravity;
     std::optional<ProjectFan> fan;
     ProjectTitle title;
     std::vector<NetworkSection> sections;
-    JsonExtras extras = JsonExtras::object();
+    KeptJson extras{};
 };
 
 } // namespace flowsizer

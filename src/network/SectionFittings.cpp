@@ -7,6 +7,8 @@
 #include "platform/Errors.h"
 #include "platform/NumberText.h"
 
+#include <nlohmann/json.hpp>
+
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -143,7 +145,11 @@ bool NetworkGives(const fittings::FittingKind& kind, std::string_view parameter)
     return parameter == "db" && kind.code.ends_with(".branch");
 }
 
-std::vector<SectionFitting> ReadSectionFittings(const nlohmann::ordered_json& entries) {
+std::vector<SectionFitting> ReadSectionFittings(const KeptJson& kept) {
+    if (kept.Empty()) {
+        return {};
+    }
+    const nlohmann::ordered_json& entries = kept.Value();
     if (!entries.is_array()) {
         throw FittingError("«fittings» должен быть массивом, а не " + entries.dump());
     }
@@ -157,6 +163,44 @@ std::vector<SectionFitting> ReadSectionFittings(const nlohmann::ordered_json& en
         }
     }
     return fittings;
+}
+
+ListedFittings SplitSectionFittings(const KeptJson& kept) {
+    ListedFittings listed;
+    if (!kept.Value().is_array()) {
+        listed.unreadable = kept;
+        return listed;
+    }
+    auto unreadable = nlohmann::ordered_json::array();
+    for (const nlohmann::ordered_json& entry : kept.Value()) {
+        try {
+            listed.readable.push_back(ReadEntry(entry));
+        } catch (const std::exception&) {
+            unreadable.push_back(entry);
+        }
+    }
+    listed.unreadable = std::move(unreadable);
+    return listed;
+}
+
+KeptJson SectionFittingsEntries(const std::vector<SectionFitting>& listed, const KeptJson& kept) {
+    auto entries = nlohmann::ordered_json::array();
+    for (const SectionFitting& fitting : listed) {
+        auto parameters = nlohmann::ordered_json::object();
+        for (const auto& [name, value] : fitting.values) {
+            parameters[name] = value;
+        }
+        nlohmann::ordered_json entry = {{"code", fitting.kind->code},
+                                        {"parameters", std::move(parameters)}};
+        if (fitting.count != 1) {
+            entry["count"] = fitting.count;
+        }
+        entries.push_back(std::move(entry));
+    }
+    for (const nlohmann::ordered_json& entry : kept.Value()) {
+        entries.push_back(entry);
+    }
+    return entries;
 }
 
 FittingUse EvaluateSectionFitting(const SectionFitting& fitting, const SectionStream& section,

@@ -2,9 +2,9 @@
 // the section's own velocity.
 #pragma once
 
-#include "fittings/FittingKind.h"
+#include "KeptJson.h"
 
-#include <nlohmann/json.hpp>
+#include "fittings/FittingKind.h"
 
 #include <optional>
 #include <string>
@@ -31,7 +31,19 @@ struct SectionStream {
 // an entry that is no object, an unknown code, a parameter that is no number, a count that
 // is no whole number above 0, and parameters the kind refuses (a tee's qc and dc aside,
 // which its section may take from downstream).
-std::vector<SectionFitting> ReadSectionFittings(const nlohmann::ordered_json& entries);
+std::vector<SectionFitting> ReadSectionFittings(const KeptJson& entries);
+
+// A section's list as the picker edits it: the entries this version reads, and those it
+// cannot, which stay in the file.
+struct ListedFittings {
+    std::vector<SectionFitting> readable;
+    KeptJson unreadable;
+};
+ListedFittings SplitSectionFittings(const KeptJson& entries);
+
+// The file's list: `listed` as entries {"code", "parameters", "count" unless 1}, then the
+// entries of `kept` as they stand.
+KeptJson SectionFittingsEntries(const std::vector<SectionFitting>& listed, const KeptJson& kept);
 
 // One fitting as the calculation used it.
 struct FittingUse {

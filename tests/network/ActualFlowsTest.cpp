@@ -231,7 +231,7 @@ TEST_F(FiveStoreys, RisesOfTheProjectDriveEachFloor) {
             }
         }
     }
-    c.project.gravity = GravityCheck{0, 5, 0.1, JsonExtras::object()};
+    c.project.gravity = GravityCheck{0, 5, 0.1, {}};
     Calculate(c);
     ActualFlowOptions options;
     options.diaphragms = false;
@@ -252,7 +252,7 @@ TEST(ActualFlows, ReversedSectionIsWarnedOfByName) {
     Calculated c;
     c.project.sections = {Section(1, std::nullopt, "", "3", kRect, "400x400", "1.3", "0", 2),
                           Section(2, 1, "60", "2", kRect, "140x140", "2", "0", 2)};
-    c.project.gravity = GravityCheck{10, 5, 0.1, JsonExtras::object()};
+    c.project.gravity = GravityCheck{10, 5, 0.1, {}};
     Calculate(c);
     ActualFlowOptions warm;
     warm.tOut = 30; // warmer outside than inside: the whole draught reverses

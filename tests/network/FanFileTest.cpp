@@ -6,6 +6,7 @@
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <fstream>
 #include <string>
@@ -36,7 +37,7 @@ TEST(FanFile, ReadsTheFanAndKeepsItThroughASave) {
     EXPECT_FALSE(fan.fan.points[1].power);
     EXPECT_EQ(fan.pressureReserve, 0.15);
     EXPECT_EQ(fan.leakage, 0.05);
-    EXPECT_EQ(fan.fan.extras, nlohmann::ordered_json({{"model", "A1"}}));
+    EXPECT_EQ(fan.fan.extras.Value(), nlohmann::ordered_json({{"model", "A1"}}));
 
     const std::string text = NetworkProjectText(project);
     EXPECT_EQ(NetworkProjectText(ParseNetworkProject(text)), text);
@@ -107,7 +108,7 @@ TEST(FanList, ReadsAddsAndWritesTheUsersFans) {
     EXPECT_TRUE(LoadFanList(path).fans.empty()); // no file yet
 
     FanList list;
-    list.extras["owner"] = "ОВ-1";
+    list.extras = nlohmann::ordered_json{{"owner", "ОВ-1"}};
     Fan fan;
     fan.name = "A";
     fan.points = {{1000, 300, std::nullopt, 0.5}, {2000, 200, std::nullopt, 0.7}};

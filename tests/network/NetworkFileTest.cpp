@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <string>
 
@@ -57,7 +58,7 @@ TEST(NetworkFile, ReadsTheExampleKeyByKey) {
     EXPECT_EQ(section.size, "250");
     EXPECT_EQ(section.kms, "1");
     EXPECT_EQ(section.pdop, "0");
-    EXPECT_TRUE(section.fittings.empty());
+    EXPECT_TRUE(section.fittings.Empty());
 
     NetworkExpressions expressions;
     const NetworkResult result = CalculateNetwork(project, {}, expressions);
@@ -72,7 +73,7 @@ TEST(NetworkFile, DefaultsForLeftOutKeys) {
     ASSERT_TRUE(project.gravity);
     EXPECT_EQ(project.gravity->reserve, 0.1);
     EXPECT_EQ(project.sections[1].note, "");
-    EXPECT_TRUE(project.sections[1].fittings.empty());
+    EXPECT_TRUE(project.sections[1].fittings.Empty());
     EXPECT_FALSE(project.sections[1].maxVelocity);
     EXPECT_EQ(project.sections[0].maxVelocity, 3.5);
 }

@@ -3,6 +3,7 @@
 #include "network/NetworkCalculation.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cstdint>
 #include <functional>
@@ -168,7 +169,7 @@ const std::vector<BrokenCase>& BrokenCases() {
         {"tee branch above the flow downstream",
          [](NetworkProject& p) {
              p.sections[0].flow = "900";
-             p.sections[1].fittings = {
+             p.sections[1].fittings = nlohmann::ordered_json{
                  {{"code", "tee.supply.branch"}, {"parameters", {{"qb", 1000}, {"db", 250}}}}};
          },
          2,

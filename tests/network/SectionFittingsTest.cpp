@@ -6,6 +6,7 @@
 #include "network/NetworkCalculation.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <string>
@@ -116,8 +117,10 @@ TEST(NetworkFittings, ATeeFollowsTheNetworkAndSaysWhereATypedValueDiffered) {
 
 TEST(NetworkFittings, CountsMultiplyAndTheSumStaysUnrounded) {
     NetworkProject project = TeeProject("1000", kRound, "315", {{"qb", 600}, {"db", 200}});
-    project.sections[2].fittings.push_back(
+    Json fittings = project.sections[2].fittings.Value();
+    fittings.push_back(
         {{"code", "elbow.round"}, {"parameters", {{"angle", 45}, {"rd", 1.5}}}, {"count", 2}});
+    project.sections[2].fittings = std::move(fittings);
     project.sections[0].fittings = Json::array({{{"code", "exit.free"}, {"note", "kept"}}});
     NetworkExpressions expressions;
     const NetworkResult result = CalculateNetwork(project, {}, expressions);

@@ -206,7 +206,7 @@ TEST(NetworkNoteFan, ReversedFlowIsFlagged) {
     NetworkProject project;
     project.sections = {Section(1, std::nullopt, "", "3", kRect, "400x400", "1.3", "0", 2),
                         Section(2, 1, "60", "2", kRect, "140x140", "2", "0", 2)};
-    project.gravity = GravityCheck{10, 5, 0.1, JsonExtras::object()};
+    project.gravity = GravityCheck{10, 5, 0.1, {}};
     NetworkExpressions expressions;
     const NetworkResult result = CalculateNetwork(project, {}, expressions);
     ASSERT_TRUE(result.computed);

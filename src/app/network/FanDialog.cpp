@@ -3,7 +3,6 @@
 
 #include "NetworkTsv.h"
 
-#include "network/FanJson.h"
 #include "network/FanList.h"
 #include "network/NetworkFile.h"
 #include "platform/NumberText.h"
@@ -14,10 +13,9 @@
 namespace flowsizer {
 namespace {
 
-using Json = nlohmann::ordered_json;
-
 constexpr std::array<std::string_view, kFanColumns> kCaptions = {"L, м³/ч", "P, Па", "КПД (доля)",
                                                                  "N, кВт"};
+// The keys of a point in the project file, which the checks name.
 constexpr std::array<std::string_view, kFanColumns> kKeys = {"Q", "P", "efficiency", "power"};
 constexpr std::string_view kPlace = "fan";
 
@@ -195,13 +193,14 @@ bool FanDialog::Accept() {
 
 std::optional<Fan> FanDialog::Entered() {
     error_.clear();
-    Json points = Json::array();
+    Fan fan;
+    fan.name = name_;
     std::vector<int> rowNumbers;
     for (std::size_t r = 0; r < rows_.size(); ++r) {
         if (std::all_of(rows_[r].begin(), rows_[r].end(), Blank)) {
             continue;
         }
-        Json point = Json::object();
+        std::array<std::optional<double>, kFanColumns> point;
         for (std::size_t c = 0; c < kFanColumns; ++c) {
             const std::string& text = rows_[r][c];
             if (Blank(text) && c >= static_cast<std::size_t>(FanColumn::Efficiency)) {
@@ -216,19 +215,20 @@ std::optional<Fan> FanDialog::Entered() {
                          "»: «" + text + "» — не число";
                 return std::nullopt;
             }
-            point[std::string(kKeys[c])] = *value;
+            point[c] = *value;
         }
-        points.push_back(std::move(point));
+        fan.points.push_back({*point[0], *point[1], point[2], point[3]});
         rowNumbers.push_back(static_cast<int>(r) + 1);
     }
     if (Blank(name_)) {
-        if (!points.empty()) {
+        if (!fan.points.empty()) {
             error_ = "Задайте название вентилятора";
         }
         return std::nullopt;
     }
     try {
-        return ReadFanJson(Json{{"name", name_}, {"points", points}}, std::string(kPlace));
+        CheckFan(fan, std::string(kPlace));
+        return fan;
     } catch (const Exception& error) {
         error_ = DialogMessage(error.Message(), rowNumbers);
         return std::nullopt;

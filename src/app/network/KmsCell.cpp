@@ -35,7 +35,7 @@ std::string FittingLines(const FittingUse& use, char separator) {
 
 void FillKmsCell(const NetworkSection& section, const SectionResult* result, char separator,
                  NetworkCell& cell) {
-    if (section.fittings.empty()) {
+    if (section.fittings.Empty()) {
         return;
     }
     const std::string typedHint =

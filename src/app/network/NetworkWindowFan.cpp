@@ -2,7 +2,6 @@
 // and the operating point in the summary; the mode «Фактические расходы».
 #include "NetworkWindowLogic.h"
 
-#include "network/FanJson.h"
 #include "network/NetworkAnalysis.h"
 #include "platform/DecimalSeparators.h"
 #include "platform/FloatingPoint.h"
@@ -10,13 +9,6 @@
 #include "report/FanChartOf.h"
 
 namespace flowsizer {
-namespace {
-
-std::string FanText(const std::optional<ProjectFan>& fan) {
-    return fan ? ProjectFanJson(*fan).dump() : std::string();
-}
-
-} // namespace
 
 FanDialog NetworkWindowLogic::OpenFanDialog() const {
     return FanDialog(base_.fan, fanList_, UserDecimalSeparator());
@@ -47,7 +39,7 @@ std::optional<FanChart> NetworkWindowLogic::FanChartOfProject() {
 }
 
 void NetworkWindowLogic::AcceptFanDialog(const FanDialog& dialog) {
-    if (FanText(dialog.Result()) == FanText(base_.fan)) {
+    if (dialog.Result() == base_.fan) {
         return;
     }
     Do({"вентилятор", FanChange{base_.fan, dialog.Result()}});

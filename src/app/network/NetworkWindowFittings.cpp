@@ -13,8 +13,6 @@
 namespace flowsizer {
 namespace {
 
-using Json = nlohmann::ordered_json;
-
 constexpr std::string_view kOtherKind = "custom";
 
 // A rectangular section is given the circle of its area, as the network gives a tee's dc:
@@ -38,27 +36,6 @@ const SectionResult* ResultOf(const NetworkResult& result, std::optional<int> id
     return nullptr;
 }
 
-// An entry of the list that this version cannot read, kept as it stands.
-std::optional<SectionFitting> ReadableEntry(const Json& entry) {
-    try {
-        return ReadSectionFittings(Json::array({entry})).front();
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
-}
-
-Json EntryOf(const PickedFitting& row) {
-    Json parameters = Json::object();
-    for (const auto& [name, value] : row.values) {
-        parameters[name] = value;
-    }
-    Json entry = {{"code", row.kind->code}, {"parameters", std::move(parameters)}};
-    if (row.count != 1) {
-        entry["count"] = row.count;
-    }
-    return entry;
-}
-
 } // namespace
 
 FittingsPicker NetworkWindowLogic::OpenFittingsPicker(int row) {
@@ -73,10 +50,8 @@ FittingsPicker NetworkWindowLogic::OpenFittingsPicker(int row) {
         }
     }
     FittingsPicker picker(section, {});
-    for (const Json& entry : opened.section.fittings) {
-        if (const auto fitting = ReadableEntry(entry)) {
-            picker.AddListed(*fitting->kind, fitting->values, fitting->count);
-        }
+    for (const SectionFitting& fitting : SplitSectionFittings(opened.section.fittings).readable) {
+        picker.AddListed(*fitting.kind, fitting.values, fitting.count);
     }
     // The typed remainder is one «Прочее»; a text that is no number gives nothing to start
     // from, and stays as it is unless the picker writes one.
@@ -106,21 +81,17 @@ void NetworkWindowLogic::AcceptFittingsPicker(int row, const FittingsPicker& pic
     const NetworkRow& before = rows_[static_cast<std::size_t>(row)];
     NetworkRow after = before;
     std::vector<PickedFitting> others;
-    Json listed = Json::array();
+    std::vector<SectionFitting> listed;
     for (const PickedFitting& picked : picker.Rows()) {
         if (picked.kind->code == kOtherKind) {
             others.push_back(picked);
         } else {
-            listed.push_back(EntryOf(picked));
+            listed.push_back({picked.kind, picked.values, picked.count});
         }
     }
     // Entries this version cannot read were not in the picker: they stay in the file.
-    for (const Json& entry : before.section.fittings) {
-        if (!ReadableEntry(entry)) {
-            listed.push_back(entry);
-        }
-    }
-    after.section.fittings = std::move(listed);
+    after.section.fittings =
+        SectionFittingsEntries(listed, SplitSectionFittings(before.section.fittings).unreadable);
     std::string& kms = after.texts[ColumnIndex(NetworkColumn::Kms)];
     const std::string written = FittingsPicker::KmsText(others, base_.decimalSeparator);
     // A remainder that is no number is kept for the user to mend unless «Прочее» replaces

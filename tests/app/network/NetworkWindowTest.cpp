@@ -556,14 +556,14 @@ TEST_F(NetworkWindow, ThePickerWritesTheSectionsListAndTheTypedRemainderAsOneEdi
     Run({"net:undo", "net:undo"});
     EXPECT_EQ(Cell(4, NetworkColumn::Kms), "1+0.5");
     EXPECT_EQ(CellOf(4, NetworkColumn::Kms).tooltip, "");
-    EXPECT_EQ(logic().Project().project.sections[3].fittings, nlohmann::ordered_json::array());
+    EXPECT_TRUE(logic().Project().project.sections[3].fittings.Empty());
     Run({"net:redo"});
     EXPECT_EQ(Cell(4, NetworkColumn::Kms), "1.92");
 
     // Removing the elbows in the picker empties the list.
     Run({"net:picker:open=4", "net:picker:remove=1", "net:picker:ok"});
     EXPECT_EQ(Cell(4, NetworkColumn::Kms), "1+0.5");
-    EXPECT_EQ(logic().Project().project.sections[3].fittings, nlohmann::ordered_json::array());
+    EXPECT_TRUE(logic().Project().project.sections[3].fittings.Empty());
 }
 
 // A rectangle's velocity is its own: a tee on a 400x200 mm branch takes the circle of its
