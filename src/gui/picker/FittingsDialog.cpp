@@ -15,6 +15,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -162,8 +163,10 @@ QWidget* FittingsDialog::BuildSelectedKind() {
     count_ = new QSpinBox(pane);
     count_->setObjectName("FittingCount");
     count_->setRange(1, 999);
-    auto* add = new QPushButton("Добавить", pane);
+    // Insert and Delete as well: the Alt letters follow the keyboard's layout.
+    auto* add = new QPushButton("&Добавить", pane);
     add->setObjectName("FittingAddBtn");
+    add->setToolTip("Добавить в список (Insert)");
     connect(add, &QPushButton::clicked, this, &FittingsDialog::AddSelected);
     auto* adding = new QHBoxLayout;
     adding->addWidget(new QLabel("Количество:", pane));
@@ -187,6 +190,7 @@ QWidget* FittingsDialog::BuildChosenList() {
     auto* pane = new QWidget(this);
     rows_ = new QTableWidget(0, 5, pane);
     rows_->setObjectName("FittingRows");
+    rows_->installEventFilter(this);
     rows_->setHorizontalHeaderLabels({"Вид", "Параметры", "Кол.", "ζ", "Кол.·ζ"});
     rows_->setSelectionBehavior(QAbstractItemView::SelectRows);
     rows_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -204,8 +208,9 @@ QWidget* FittingsDialog::BuildChosenList() {
                            metrics.horizontalAdvance("Общий расход qc = 10000 м³/ч (по сети)") +
                            metrics.horizontalAdvance("Кол.·ζ") * 4);
 
-    auto* remove = new QPushButton("Удалить", pane);
+    auto* remove = new QPushButton("&Удалить", pane);
     remove->setObjectName("FittingRemoveBtn");
+    remove->setToolTip("Удалить выбранную строку списка (Delete)");
     connect(remove, &QPushButton::clicked, this, &FittingsDialog::RemoveCurrentRow);
     sum_ = new QLabel(pane);
     sum_->setObjectName("FittingSum");
@@ -239,6 +244,9 @@ void FittingsDialog::ShowParameters() {
     for (const fittings::ParameterRule& rule : kind.parameters) {
         auto* edit = new QLineEdit;
         edit->setObjectName("Fitting_" + Q(rule.name));
+        // Wide enough for what the network gives a tee.
+        edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance("по сети: 10000,5") +
+                              edit->fontMetrics().averageCharWidth() * 2);
         const double* value = fittings::OptionalValue(picker_.SelectedValues(), rule.name);
         edit->setText(value == nullptr ? "" : Number(*value));
         const bool fromNetwork = picker_.FromNetwork(rule.name);
@@ -307,6 +315,24 @@ void FittingsDialog::AddSelected() {
         return;
     }
     ShowRows();
+}
+
+void FittingsDialog::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Insert && event->modifiers() == Qt::NoModifier) {
+        AddSelected();
+    } else {
+        QDialog::keyPressEvent(event);
+    }
+}
+
+// Before the list's own search by typed text takes the key.
+bool FittingsDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == rows_ && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Delete)) {
+        RemoveCurrentRow();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void FittingsDialog::RemoveCurrentRow() {

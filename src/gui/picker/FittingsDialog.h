@@ -21,6 +21,11 @@ public:
     // The dialog edits `picker`; the caller writes it into the window when accepted.
     FittingsDialog(FittingsPicker& picker, QWidget* parent);
 
+protected:
+    // Insert adds the chosen kind; Delete in the list removes its current row.
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QWidget* BuildKinds();
     QWidget* BuildPicture();

@@ -136,5 +136,33 @@ TEST_F(FittingsDialogTest, TheSchematicFollowsTheSelectedKind) {
     EXPECT_EQ(shown[0], shown[2]);
 }
 
+// Insert adds the chosen kind and Delete removes the list's row, so the list is made
+// without the mouse whatever the keyboard's layout.
+TEST_F(FittingsDialogTest, InsertAddsAndDeleteRemoves) {
+    Start();
+    int afterInsert = -1;
+    int afterDelete = -1;
+    Modals().SetInspector([&](QWidget& modal) {
+        auto* dialog = qobject_cast<QDialog*>(&modal);
+        if (dialog == nullptr || dialog->objectName() != "FittingsDialog" || !dialog->isVisible()) {
+            return;
+        }
+        auto* rows = dialog->findChild<QTableWidget*>("FittingRows");
+        SelectKind(*dialog, "grille");
+        SetParameter(*dialog, "zeta", "1.8");
+        QTest::keyClick(dialog->findChild<QTreeWidget*>("FittingKinds"), Qt::Key_Insert);
+        afterInsert = rows->rowCount();
+        rows->setFocus();
+        rows->selectRow(0);
+        QTest::keyClick(rows, Qt::Key_Delete);
+        afterDelete = rows->rowCount();
+        dialog->reject();
+    });
+    Find<QLineEdit>("KMSLe").findChild<QAction*>("KMSBtn")->trigger();
+
+    EXPECT_EQ(afterInsert, 1);
+    EXPECT_EQ(afterDelete, 0);
+}
+
 } // namespace
 } // namespace flowsizer
