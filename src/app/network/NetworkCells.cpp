@@ -163,6 +163,8 @@ std::string NetworkSummary(const NetworkResult& result, std::size_t rowIssues, b
     if (empty) {
         return "Нет участков: добавьте строку";
     }
+    // A fault pending from a dialog or a drawing is not the result's, as for the cells.
+    ClearFloatFaults();
     const auto number = [decimalSeparator](double value, int decimals) {
         return Shown(value, decimals, decimalSeparator);
     };

@@ -12,6 +12,7 @@
 #include "network/ValidSections.h"
 #include "platform/DecimalSeparators.h"
 #include "platform/Errors.h"
+#include "platform/FloatingPoint.h"
 #include "platform/Utf8Text.h"
 
 #include <algorithm>
@@ -468,6 +469,8 @@ void NetworkWindowLogic::FindRowResults(const NetworkResult& result,
 }
 
 void NetworkWindowLogic::Recalculate(bool rowsChanged, const std::vector<int>& changed) {
+    // A fault left pending by a dialog or a drawing is none of this calculation's.
+    ClearFloatFaults();
     bool idsChanged = rowsChanged;
     if (rowsChanged) {
         ReadRows();

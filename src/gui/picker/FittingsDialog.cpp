@@ -136,7 +136,11 @@ QWidget* FittingsDialog::BuildPicture() {
 
 QWidget* FittingsDialog::BuildSelectedKind() {
     auto* pane = new QWidget(this);
-    pane->setMinimumWidth(260);
+    // A tee's longest caption beside a field that holds what the network gives.
+    const QFontMetrics metrics = pane->fontMetrics();
+    pane->setMinimumWidth(metrics.horizontalAdvance("Диаметр ответвления db, мм: ") +
+                          metrics.horizontalAdvance("по сети: 10000,5") +
+                          metrics.averageCharWidth() * 6);
     kindCaption_ = new QLabel(pane);
     kindCaption_->setObjectName("FittingCaption");
     QFont bold = kindCaption_->font();
@@ -244,9 +248,6 @@ void FittingsDialog::ShowParameters() {
     for (const fittings::ParameterRule& rule : kind.parameters) {
         auto* edit = new QLineEdit;
         edit->setObjectName("Fitting_" + Q(rule.name));
-        // Wide enough for what the network gives a tee.
-        edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance("по сети: 10000,5") +
-                              edit->fontMetrics().averageCharWidth() * 2);
         const double* value = fittings::OptionalValue(picker_.SelectedValues(), rule.name);
         edit->setText(value == nullptr ? "" : Number(*value));
         const bool fromNetwork = picker_.FromNetwork(rule.name);

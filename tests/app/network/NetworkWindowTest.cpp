@@ -6,6 +6,7 @@
 #include "network/NetworkFile.h"
 #include "platform/Errors.h"
 #include "platform/IniFile.h"
+#include "platform/NumberText.h"
 #include "report/NetworkNote.h"
 
 #include "support/SeparatorGuard.h"
@@ -22,6 +23,7 @@ namespace flowsizer {
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::MatchesRegex;
 using ::testing::Not;
 
 class NetworkWindow : public ::testing::Test {
@@ -326,6 +328,18 @@ TEST_F(NetworkWindow, ALongMainPathIsShortenedInTheSummaryAndWholeInItsHint) {
     form_.Logic().Paste(0, 0, chain);
     EXPECT_THAT(Summary(), HasSubstr("Основное направление: 8 → … → 1 (8 участков); потери "));
     EXPECT_EQ(form_.Controls().ToolTip(NetCtl::SummaryLabel), "8 → 7 → 6 → 5 → 4 → 3 → 2 → 1");
+}
+
+// Drawing and dialogs can leave a fault pending (0/0 here, from a conversion so the compiler
+// cannot fold it); after the picker's OK the summary showed «потери  Па».
+TEST_F(NetworkWindow, AFaultLeftPendingElsewhereDoesNotBlankTheSummary) {
+    TypeThreeBranches();
+    const std::string clean = Summary();
+    ASSERT_THAT(clean, MatchesRegex(".*потери [0-9]+\\.[0-9]+ Па.*"));
+    const double zero = ReadNumber("0");
+    const volatile double invalid = zero / zero;
+    static_cast<void>(invalid);
+    EXPECT_EQ(NetworkSummary(logic().Result(), 0, false, '.'), clean);
 }
 
 TEST(NetworkSummary, APathOfMoreThanSixSectionsShowsItsEndsAndCount) {
