@@ -9,6 +9,9 @@
 #include "platform/FloatingPoint.h"
 #include "platform/NumberText.h"
 
+#include <algorithm>
+#include <string_view>
+
 namespace flowsizer {
 namespace {
 
@@ -156,6 +159,28 @@ std::string ShortMainPath(const std::vector<int>& path) {
                                                        : "участка";
     return std::to_string(path.front()) + " → … → " + std::to_string(path.back()) + " (" +
            std::to_string(count) + " " + word + ")";
+}
+
+std::string RemarkShown(std::string text, char projectSeparator, char decimalSeparator) {
+    if (projectSeparator == decimalSeparator) {
+        return text;
+    }
+    constexpr std::string_view kOpen = "«";
+    constexpr std::string_view kClose = "»";
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    int quoted = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const std::string_view rest = std::string_view(text).substr(i);
+        if (rest.starts_with(kOpen)) {
+            ++quoted;
+        } else if (rest.starts_with(kClose)) {
+            quoted = std::max(quoted - 1, 0);
+        } else if (quoted == 0 && text[i] == projectSeparator && i > 0 && digit(text[i - 1]) &&
+                   i + 1 < text.size() && digit(text[i + 1])) {
+            text[i] = decimalSeparator;
+        }
+    }
+    return text;
 }
 
 std::string NetworkSummary(const NetworkResult& result, std::size_t rowIssues, bool empty,

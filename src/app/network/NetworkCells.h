@@ -39,6 +39,10 @@ std::string MainPathText(const std::vector<int>& path);
 inline constexpr std::size_t kWholeMainPath = 6;
 std::string ShortMainPath(const std::vector<int>& path);
 
+// A remark of the calculation, written with the project's separator, with its numbers in
+// the user's as the cells and the summary have them; what it quotes in «…» stays as typed.
+std::string RemarkShown(std::string text, char projectSeparator, char decimalSeparator);
+
 // The summary under the table (one line, the main path shortened): main path, total loss, gravity
 // reserve, count of issues.
 std::string NetworkSummary(const NetworkResult& result, std::size_t rowIssues, bool empty,

@@ -419,7 +419,9 @@ void NetworkWindowLogic::CollectIssues(bool idsChanged) {
         }
         std::sort(rowsById_.begin(), rowsById_.end());
     }
+    const char separator = UserDecimalSeparator();
     for (const NetworkIssue& issue : result_.issues) {
+        const std::string text = RemarkShown(issue.text, base_.decimalSeparator, separator);
         const auto [begin, end] =
             issue.section
                 ? std::equal_range(rowsById_.begin(), rowsById_.end(),
@@ -427,10 +429,10 @@ void NetworkWindowLogic::CollectIssues(bool idsChanged) {
                                    [](const auto& l, const auto& r) { return l.first < r.first; })
                 : std::pair(rowsById_.end(), rowsById_.end());
         if (begin == end) {
-            generalIssues_.push_back(issue.text);
+            generalIssues_.push_back(text);
         }
         for (auto it = begin; it != end; ++it) {
-            rowIssues_[it->second].push_back(issue.text);
+            rowIssues_[it->second].push_back(text);
         }
     }
 }

@@ -342,6 +342,42 @@ TEST_F(NetworkWindow, AFaultLeftPendingElsewhereDoesNotBlankTheSummary) {
     EXPECT_EQ(NetworkSummary(logic().Result(), 0, false, '.'), clean);
 }
 
+// A project written with «.» edited where the user writes «,»: the remarks give their
+// numbers with «,» as the cells and the summary do. 1,000,000 m³/h in the largest round
+// size, 2000 mm: V = 1e6 / 3600 / (π·1²) = 88.42 m/s.
+TEST_F(NetworkWindow, RemarksGiveTheirNumbersWithTheUsersSeparator) {
+    Run({"net:add", "net:[1][length]=10", "net:[1][flow]=1000000", "net:[1][size]=auto"});
+    ASSERT_THAT(Status(), HasSubstr("V = 88.42 м/с"));
+    SeparatorGuard comma{','};
+    Run({"net:[1][length]=20"});
+    EXPECT_THAT(Status(),
+                HasSubstr("«auto» — ни один размер RoundDuct.txt не даёт скорость до 5 м/с"));
+    EXPECT_THAT(Status(), HasSubstr("V = 88,42 м/с"));
+    EXPECT_THAT(Summary(), MatchesRegex(".*потери [0-9]+,[0-9]+ Па.*"));
+}
+
+TEST(RemarkShown, NumbersTakeTheUsersSeparatorAndQuotedTextsStayAsTyped) {
+    struct Case {
+        std::string remark;
+        char project;
+        char user;
+        std::string shown;
+    };
+    const std::vector<Case> cases = {
+        {"V = 88.42 м/с, R = 41.5 Па/м", '.', ',', "V = 88,42 м/с, R = 41,5 Па/м"},
+        {"поле «длина» = «1.5*» не прочитано; 2.5", '.', ',',
+         "поле «длина» = «1.5*» не прочитано; 2,5"},
+        {"каталог RoundDuct.txt, файл «a.1.txt»", '.', ',',
+         "каталог RoundDuct.txt, файл «a.1.txt»"},
+        {"невязка 43,9 % при 0,1 «1,5»", ',', '.', "невязка 43.9 % при 0.1 «1,5»"},
+        {"V = 88.42", '.', '.', "V = 88.42"},
+        {"1.5 в конце: 2.", '.', ',', "1,5 в конце: 2."},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(RemarkShown(c.remark, c.project, c.user), c.shown) << c.remark;
+    }
+}
+
 TEST(NetworkSummary, APathOfMoreThanSixSectionsShowsItsEndsAndCount) {
     struct Case {
         int sections;
