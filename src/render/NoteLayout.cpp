@@ -53,8 +53,8 @@ public:
     std::vector<NotePage> Run() {
         NewPage();
         AddTitle();
-        for (const NoteBlock& block : note_.blocks) {
-            AddBlock(block);
+        for (std::size_t i = 0; i < note_.blocks.size(); ++i) {
+            AddBlock(note_.blocks[i], i + 1 < note_.blocks.size() ? &note_.blocks[i + 1] : nullptr);
         }
         Number();
         return std::move(pages_);
@@ -109,14 +109,21 @@ private:
         Flow(Text("Дата: " + note_.date), NoteFont::Body, Qt::AlignRight, kHeadingGapMm * mm_);
     }
 
-    void AddBlock(const NoteBlock& block) {
+    void AddBlock(const NoteBlock& block, const NoteBlock* next) {
         const double gap = kParagraphGapMm * mm_;
         switch (block.kind) {
         case NoteBlock::Kind::Heading: {
-            // A heading stays with at least five lines of what follows it.
+            // A heading stays with at least five lines of what follows it, or with the
+            // first band of a drawing.
             const QString text = Text(block.text);
-            const double lines = 5 * QFontMetricsF(NoteFontOf(NoteFont::Body), &device_).height();
-            Reserve(kHeadingGapMm * mm_ + Height(text, NoteFont::Heading, width_, 0) + lines);
+            double following = 5 * QFontMetricsF(NoteFontOf(NoteFont::Body), &device_).height();
+            if (next != nullptr && next->kind == NoteBlock::Kind::Schematic) {
+                const ScaledSchematic& scaled = Scaled(*next->schematic);
+                if (!scaled.bands.empty()) {
+                    following = gap + scaled.bands.front().Height() * scaled.scale;
+                }
+            }
+            Reserve(kHeadingGapMm * mm_ + Height(text, NoteFont::Heading, width_, 0) + following);
             Flow(text, NoteFont::Heading, Qt::AlignLeft, kHeadingGapMm * mm_);
             break;
         }
@@ -141,23 +148,46 @@ private:
         }
     }
 
-    // As wide as the text at most, in bands of rows that each fill what is left of a page.
+    struct ScaledSchematic {
+        std::shared_ptr<const Schematic> schematic;
+        double scale = 1;
+        std::vector<SchematicBand> bands; // none when the drawing is a message
+    };
+
+    // As wide as the text at most, in bands of rows that each fit a page below a heading.
+    const ScaledSchematic& Scaled(const SchematicContent& content) {
+        if (scaledFor_ == &content) {
+            return scaled_;
+        }
+        scaledFor_ = &content;
+        scaled_.schematic = std::make_shared<const Schematic>(LayOutSchematicForPainting(content));
+        scaled_.bands.clear();
+        if (!scaled_.schematic->message.empty()) {
+            return scaled_;
+        }
+        scaled_.scale =
+            std::min(kSchematicUnitMm * mm_, width_ / std::max(scaled_.schematic->width, 1.0));
+        const double heading = kHeadingGapMm * mm_ + kParagraphGapMm * mm_ +
+                               QFontMetricsF(NoteFontOf(NoteFont::Heading), &device_).height();
+        const double pageBody = bottom_ - kBandMm * mm_ - heading;
+        scaled_.bands = SchematicBands(*scaled_.schematic, pageBody / scaled_.scale);
+        return scaled_;
+    }
+
     void AddSchematic(const SchematicContent& content) {
-        const auto schematic =
-            std::make_shared<const Schematic>(LayOutSchematicForPainting(content));
-        if (!schematic->message.empty()) {
-            Flow(Text(schematic->message), NoteFont::Body, Qt::AlignLeft, kParagraphGapMm * mm_);
+        const ScaledSchematic& scaled = Scaled(content);
+        if (scaled.bands.empty()) {
+            Flow(Text(scaled.schematic->message), NoteFont::Body, Qt::AlignLeft,
+                 kParagraphGapMm * mm_);
             return;
         }
-        const double scale =
-            std::min(kSchematicUnitMm * mm_, width_ / std::max(schematic->width, 1.0));
-        const double pageBody = bottom_ - kBandMm * mm_;
-        for (const SchematicBand& band : SchematicBands(*schematic, pageBody / scale)) {
-            const double height = band.Height() * scale;
+        for (const SchematicBand& band : scaled.bands) {
+            const double height = band.Height() * scaled.scale;
             Reserve(kParagraphGapMm * mm_ + height);
             y_ += kParagraphGapMm * mm_;
             pages_.back().schematics.push_back(
-                {QRectF(0, y_, schematic->width * scale, height), schematic, band, scale});
+                {QRectF(0, y_, scaled.schematic->width * scaled.scale, height), scaled.schematic,
+                 band, scaled.scale});
             y_ += height;
         }
     }
@@ -282,6 +312,8 @@ private:
     double bottom_;
     double y_ = 0;
     std::vector<NotePage> pages_;
+    const SchematicContent* scaledFor_ = nullptr;
+    ScaledSchematic scaled_;
 };
 
 void PaintNoteChart(QPainter& painter, const PlacedChart& placed) {

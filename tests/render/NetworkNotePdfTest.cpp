@@ -151,5 +151,33 @@ TEST(NetworkNotePdfTest, EndsWithTheSchematicOfEverySection) {
     EXPECT_NE(drawing.find("6000 м³/ч"), std::string::npos);
 }
 
+// Wherever the page ends, the heading «Схема сети» is printed on the page of the drawing's
+// first band: paragraphs pushed before it move it down the page one line at a time.
+TEST(NetworkNotePdfTest, TheSchematicsHeadingStaysWithTheDrawing) {
+    NetworkProject project;
+    project.sections = {Section(1, std::nullopt, "", "5", kRound, "315", "0"),
+                        Section(2, 1, "500", "3", kRound, "200", "1"),
+                        Section(3, 1, "400", "4", kRound, "200", "1")};
+    NetworkExpressions expressions;
+    const NetworkResult result = CalculateNetwork(project, {}, expressions);
+    ASSERT_TRUE(result.computed);
+    const NoteDocument note = NetworkNote(project, result, "Корпус А", "");
+    const auto heading = std::find_if(note.blocks.begin(), note.blocks.end(), [](const auto& b) {
+        return b.kind == NoteBlock::Kind::Heading && b.text.find("Схема сети") != std::string::npos;
+    });
+    ASSERT_NE(heading, note.blocks.end());
+    const auto at = heading - note.blocks.begin();
+    for (int filler = 0; filler <= 40; ++filler) {
+        NoteDocument moved = note;
+        const NoteBlock line{NoteBlock::Kind::Paragraph, "Строка", {}, {}, {}};
+        moved.blocks.insert(moved.blocks.begin() + at, static_cast<std::size_t>(filler), line);
+        const std::string all = PdfText(NotePdf(moved));
+        const std::size_t title = all.find("Схема сети");
+        const std::size_t drawing = all.find("вентилятору", title);
+        ASSERT_NE(drawing, std::string::npos) << filler;
+        EXPECT_EQ(all.find('\f', title), all.find('\f', drawing)) << filler << " paragraphs";
+    }
+}
+
 } // namespace
 } // namespace flowsizer
