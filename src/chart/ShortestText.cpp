@@ -1,24 +1,20 @@
-// std::to_chars gives the shortest round-trip form independent of the C locale.
+// The shortest round-trip form of a number, independent of the C locale.
 #include "ShortestText.h"
 
-#include <charconv>
+#include "platform/NumberChars.h"
+
 #include <cstdlib>
 #include <string_view>
-#include <system_error>
 
 namespace flowsizer {
 
 std::string ShortestText(double value) {
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return {buffer, result.ptr};
+    return ShortestChars(value);
 }
 
 std::string MillimetresText(double metres) {
-    char buffer[64];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, metres, std::chars_format::scientific);
-    const std::string_view text(buffer, result.ptr);
+    const std::string scientific = ShortestScientificChars(metres);
+    const std::string_view text = scientific;
     if (text.find_first_of("ni") != std::string_view::npos) {
         return std::string(text); // inf or nan
     }

@@ -1,28 +1,27 @@
 // All kinds of local resistance, looked up by code; ζ from checked parameters.
 #include "fittings/FittingCatalogue.h"
 #include "fittings/Families.h"
+#include "platform/NumberChars.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <numbers>
 
 namespace flowsizer::fittings {
 namespace {
 
+constexpr std::size_t kLongestFixedText = 32;
+
 // Fixed notation while it is short; a value such as 1e308 would take over 300 digits.
 std::string Text(double value) {
-    char buffer[32];
-    auto [end, error] =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
-    if (error != std::errc()) {
-        end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    }
-    return {buffer, end};
+    std::string fixed = ShortestFixedChars(value);
+    return fixed.size() <= kLongestFixedText ? fixed : ShortestChars(value);
 }
 
 const ParameterRule* FindParameter(const FittingKind& kind, std::string_view name) {
-    const auto found = std::ranges::find(kind.parameters, name, &ParameterRule::name);
+    const auto found =
+        std::find_if(kind.parameters.begin(), kind.parameters.end(),
+                     [name](const ParameterRule& rule) { return rule.name == name; });
     return found == kind.parameters.end() ? nullptr : &*found;
 }
 
@@ -82,7 +81,8 @@ const std::vector<const FittingKind*>& AllKinds() {
 
 const FittingKind* FindKind(std::string_view code) {
     const auto& kinds = AllKinds();
-    const auto found = std::ranges::find(kinds, code, &FittingKind::code);
+    const auto found = std::find_if(kinds.begin(), kinds.end(),
+                                    [code](const FittingKind* kind) { return kind->code == code; });
     return found == kinds.end() ? nullptr : *found;
 }
 

@@ -12,11 +12,11 @@
 #include "hydraulics/DuctFlow.h"
 #include "hydraulics/DuctGeometry.h"
 #include "hydraulics/DuctLosses.h"
+#include "platform/BitCast.h"
 #include "platform/Errors.h"
 #include "platform/NumberText.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -41,7 +41,7 @@ void Geometry(const NetworkProject& project, const NetworkSection& section,
         result.size = section.size;
     } else {
         if (!chosen ||
-            std::bit_cast<std::uint64_t>(chosen->flow) != std::bit_cast<std::uint64_t>(result.Q)) {
+            BitCast<std::uint64_t>(chosen->flow) != BitCast<std::uint64_t>(result.Q)) {
             const AutoSizeRequest request{result.Q, inputs.maxVelocity, project.autosize.maxR,
                                           inputs.material.Roughness, rho};
             const CatalogueChoice picked =

@@ -5,10 +5,10 @@
 #include "MathLists.h"
 #include "MathRandom.h"
 #include "ParseUtils.h"
+#include "platform/BitCast.h"
 #include "platform/Errors.h"
 
 #include <array>
-#include <bit>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -22,7 +22,7 @@ using IndexField = std::int32_t TMathParser::*;
 using ComputeFunction = double (*)(CallArgs);
 
 // The NaN of a guarded argument: the bits FFF8000000000000.
-constexpr double kNaN = std::bit_cast<double>(0xFFF8000000000000ULL);
+constexpr double kNaN = BitCast<double>(0xFFF8000000000000ULL);
 constexpr double kPi = 3.141592653589793;
 constexpr double kTwoPi = 6.283185307179586;
 constexpr double kRadToDeg = 57.29577951308232;

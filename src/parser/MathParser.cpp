@@ -2,6 +2,7 @@
 #include "MathParser.h"
 
 #include "MathLibrary.h"
+#include "OperationFaults.h"
 #include "platform/Errors.h"
 
 namespace flowsizer {
@@ -62,7 +63,8 @@ void TMathParser::DefaultFunction(std::int32_t Index, double& Value, double LVal
     if (function->ParameterCount > 0) {
         CheckParameters(Parameters, function->ParameterCount, function->Relationship);
     }
-    Value = function->Compute({LValue, RValue, Parameters, FExceptionTypes.Contains(etZeroDivide)});
+    const LibraryCall call{LValue, RValue, Parameters, FExceptionTypes.Contains(etZeroDivide)};
+    Value = Called(*function, call, function->Compute(call));
     Done = true;
 }
 

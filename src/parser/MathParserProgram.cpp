@@ -1,6 +1,7 @@
 // TMathParser: when its script runs as translated steps, and the loop that runs them.
 #include "MathLibrary.h"
 #include "MathParser.h"
+#include "OperationFaults.h"
 #include "ParseUtils.h"
 #include "ScriptFormat.h"
 #include "platform/Errors.h"
@@ -118,14 +119,15 @@ inline double TMathParser::CallStep(const ProgramStep& Step, const std::uint8_t*
         rValue = Value;
     }
     if (Step.Target == CallTarget::Multiply) {
-        return lValue * rValue;
+        return Product(lValue, rValue);
     }
     if (Step.Target == CallTarget::Divide) {
-        return lValue / rValue;
+        return Quotient(lValue, rValue);
     }
     if (Step.Target == CallTarget::Library && !Step.CheckAtCall) {
-        return Step.Library->Compute(
-            {lValue, rValue, ListOf(Step, FProgram.Lists), FExceptionTypes.Contains(etZeroDivide)});
+        const LibraryCall call{lValue, rValue, ListOf(Step, FProgram.Lists),
+                               FExceptionTypes.Contains(etZeroDivide)};
+        return Called(*Step.Library, call, Step.Library->Compute(call));
     }
     return CallOther(Step, lValue, rValue);
 }
@@ -185,20 +187,20 @@ Number:
     FLOWSIZER_NEXT_STEP;
 NumberAdd:
     current = step->Number;
-    total = total + current;
+    total = Sum(total, current);
     FLOWSIZER_NEXT_STEP;
 NumberSubtract:
     current = step->Number;
-    total = total - current;
+    total = Difference(total, current);
     FLOWSIZER_NEXT_STEP;
 NumberAddStore:
     current = step->Number;
-    total = total + current;
+    total = Sum(total, current);
     store(*step);
     FLOWSIZER_NEXT_STEP;
 NumberSubtractStore:
     current = step->Number;
-    total = total - current;
+    total = Difference(total, current);
     store(*step);
     FLOWSIZER_NEXT_STEP;
 Cached:
@@ -206,20 +208,20 @@ Cached:
     FLOWSIZER_NEXT_STEP;
 CachedAdd:
     current = CachedValueAt(script, *step);
-    total = total + current;
+    total = Sum(total, current);
     FLOWSIZER_NEXT_STEP;
 CachedSubtract:
     current = CachedValueAt(script, *step);
-    total = total - current;
+    total = Difference(total, current);
     FLOWSIZER_NEXT_STEP;
 CachedAddStore:
     current = CachedValueAt(script, *step);
-    total = total + current;
+    total = Sum(total, current);
     store(*step);
     FLOWSIZER_NEXT_STEP;
 CachedSubtractStore:
     current = CachedValueAt(script, *step);
-    total = total - current;
+    total = Difference(total, current);
     store(*step);
     FLOWSIZER_NEXT_STEP;
 CallCurrent:
@@ -227,30 +229,30 @@ CallCurrent:
     FLOWSIZER_NEXT_STEP;
 CallAdd:
     current = CallStep(*step, script, current, value);
-    total = total + current;
+    total = Sum(total, current);
     FLOWSIZER_NEXT_STEP;
 CallSubtract:
     current = CallStep(*step, script, current, value);
-    total = total - current;
+    total = Difference(total, current);
     FLOWSIZER_NEXT_STEP;
 CallAddStore:
     current = CallStep(*step, script, current, value);
-    total = total + current;
+    total = Sum(total, current);
     store(*step);
     FLOWSIZER_NEXT_STEP;
 CallSubtractStore:
     current = CallStep(*step, script, current, value);
-    total = total - current;
+    total = Difference(total, current);
     store(*step);
     FLOWSIZER_NEXT_STEP;
 Call:
     value = CallStep(*step, script, current, value);
     FLOWSIZER_NEXT_STEP;
 AddCurrent:
-    total = total + current;
+    total = Sum(total, current);
     FLOWSIZER_NEXT_STEP;
 SubtractCurrent:
-    total = total - current;
+    total = Difference(total, current);
     FLOWSIZER_NEXT_STEP;
 Store:
     store(*step);
@@ -302,8 +304,8 @@ double TMathParser::CallOther(const ProgramStep& Step, double LValue, double RVa
         if (Step.CheckAtCall) {
             CheckParameters(parameters, Step.Library->ParameterCount, Step.Library->Relationship);
         }
-        return Step.Library->Compute(
-            {LValue, RValue, parameters, FExceptionTypes.Contains(etZeroDivide)});
+        const LibraryCall call{LValue, RValue, parameters, FExceptionTypes.Contains(etZeroDivide)};
+        return Called(*Step.Library, call, Step.Library->Compute(call));
     }
     return CallFunction(Step.Function, Step.TypeIndex, LValue, RValue, parameters);
 }

@@ -2,8 +2,8 @@
 #include "Parser.h"
 
 #include "IntegerRounding.h"
-
-#include <bit>
+#include "OperationFaults.h"
+#include "platform/BitCast.h"
 
 namespace flowsizer {
 namespace {
@@ -25,8 +25,8 @@ double ShiftLeft(double value, double count) {
     if (s == kShiftedOut) {
         return 0;
     }
-    const auto bits = std::bit_cast<std::uint64_t>(RoundToInt64(value)) << s;
-    return static_cast<double>(std::bit_cast<std::int64_t>(bits));
+    const auto bits = BitCast<std::uint64_t>(RoundToInt64(value)) << s;
+    return static_cast<double>(BitCast<std::int64_t>(bits));
 }
 
 double ShiftRight(double value, double count) {
@@ -34,8 +34,8 @@ double ShiftRight(double value, double count) {
     if (s == kShiftedOut) {
         return 0;
     }
-    const auto bits = std::bit_cast<std::uint64_t>(RoundToInt64(value)) >> s;
-    return static_cast<double>(std::bit_cast<std::int64_t>(bits));
+    const auto bits = BitCast<std::uint64_t>(RoundToInt64(value)) >> s;
+    return static_cast<double>(BitCast<std::int64_t>(bits));
 }
 
 } // namespace
@@ -67,10 +67,10 @@ void TParser::DefaultFunction(std::int32_t Index, double& Value, double LValue, 
                               const TParameters&, bool& Done) {
     switch (OperatorOf(Index)) {
     case Operator::Multiply:
-        Value = LValue * RValue;
+        Value = Product(LValue, RValue);
         break;
     case Operator::Divide:
-        Value = LValue / RValue;
+        Value = Quotient(LValue, RValue);
         break;
     case Operator::Not:
         Value = static_cast<double>(~RoundToInt64(RValue));

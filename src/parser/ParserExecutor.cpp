@@ -1,5 +1,6 @@
 // The executor: the value of a script.
 #include "NestingGuard.h"
+#include "OperationFaults.h"
 #include "ParseUtils.h"
 #include "Parser.h"
 #include "ScriptItems.h"
@@ -93,7 +94,8 @@ void TParser::ExecuteItem(const ScriptView& Script, std::size_t& Position, const
         break;
     }
     if (Term.Finished(Position)) {
-        Data.Total = Term.Negative ? Data.Total - Data.Current : Data.Total + Data.Current;
+        Data.Total =
+            Term.Negative ? Difference(Data.Total, Data.Current) : Sum(Data.Total, Data.Current);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "DecimalSeparators.h"
 #include "Errors.h"
 #include "FloatingPoint.h"
+#include "NumberChars.h"
 
 #include <cctype>
 #include <charconv>
@@ -26,7 +27,7 @@ bool IsDigit(char c) {
 double CStringToDouble(const std::string& text) {
     const std::string_view digits = text.starts_with('+') ? std::string_view(text).substr(1) : text;
     double value = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    const auto [end, error] = DoubleFromChars(digits.data(), digits.data() + digits.size(), value);
     if (error == std::errc() && end == digits.data() + digits.size()) {
         return value;
     }
@@ -86,10 +87,8 @@ struct DecimalDigits {
 };
 
 DecimalDigits ToDecimalDigits(double magnitude, int precision) {
-    char buffer[64];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                       std::chars_format::scientific, precision - 1);
-    const std::string_view text(buffer, static_cast<std::size_t>(written.ptr - buffer));
+    const std::string written = ScientificChars(magnitude, precision - 1);
+    const std::string_view text = written;
     const std::size_t e = text.find('e');
     DecimalDigits result;
     for (const char c : text.substr(0, e)) {

@@ -125,6 +125,21 @@ bool Claimed(int fd, const std::filesystem::path& temporary) {
            opened.st_ino == named.st_ino;
 }
 
+// Reserves the room without changing the file's length: until the first byte is written the
+// file reads exactly as before (reserving by length would show NUL bytes). The browser's
+// files live in memory, which has no room to reserve.
+void ReserveRoom(int fd, std::size_t size) {
+#if !defined(__EMSCRIPTEN__)
+    if (::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(size)) != 0 &&
+        (errno == ENOSPC || errno == EDQUOT || errno == EFBIG)) {
+        throw InOutErrorOf(errno);
+    }
+#else
+    (void)fd;
+    (void)size;
+#endif
+}
+
 void WriteAll(int fd, std::string_view content) {
     while (!content.empty()) {
         const ssize_t written = ::write(fd, content.data(), content.size());
@@ -176,12 +191,8 @@ void RewriteInPlace(const std::filesystem::path& target, std::string_view conten
     if (!S_ISREG(info.st_mode)) {
         throw NotRegular(target);
     }
-    // The room is reserved without changing the file's length: until the first byte is
-    // written the file reads exactly as before (reserving by length would show NUL bytes).
-    if (!content.empty() &&
-        ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(content.size())) != 0 &&
-        (errno == ENOSPC || errno == EDQUOT || errno == EFBIG)) {
-        throw InOutErrorOf(errno);
+    if (!content.empty()) {
+        ReserveRoom(fd, content.size());
     }
     WriteAll(fd, content);
     if (::ftruncate(fd, static_cast<off_t>(content.size())) != 0) {

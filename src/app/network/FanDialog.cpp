@@ -5,6 +5,7 @@
 
 #include "network/FanList.h"
 #include "network/NetworkFile.h"
+#include "platform/NumberChars.h"
 #include "platform/NumberText.h"
 
 #include <algorithm>
@@ -117,8 +118,7 @@ void FanDialog::Load(const Fan& fan) {
         if (!value) {
             return std::string();
         }
-        char buffer[32];
-        std::string shown(buffer, std::to_chars(buffer, buffer + sizeof buffer, *value).ptr);
+        std::string shown = ShortestChars(*value);
         std::replace(shown.begin(), shown.end(), '.', separator_);
         return shown;
     };

@@ -1,0 +1,88 @@
+// The browser page's way into the program: the main window and the network window, headless
+// as the command line's `form` drives them, behind embind. The page sends the user's actions
+// as steps and shows the state that comes back; it calculates nothing itself.
+#include "app/network/NetworkColumns.h"
+#include "app/steps/HeadlessForm.h"
+#include "app/steps/HeadlessNetworkForm.h"
+#include "platform/DecimalSeparators.h"
+
+#include <emscripten/bind.h>
+
+#include <exception>
+#include <string>
+#include <vector>
+
+namespace flowsizer {
+namespace {
+
+// The catalogues the module carries (data/), and the settings file, in its memory file system.
+constexpr const char* kCatalogueFolder = "/catalogues";
+constexpr const char* kSettingsFile = "/settings/settings.ini";
+
+// A step's error comes back as its message: the page shows it and the window stays usable.
+template <class Run> std::string Failure(Run&& run) {
+    try {
+        run();
+        return {};
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+}
+
+class WebMainWindow {
+public:
+    WebMainWindow() : form_(FormPaths{kSettingsFile, kCatalogueFolder}) {}
+    std::string Run(const std::string& step) {
+        return Failure([&] { form_.RunStep(step); });
+    }
+    std::vector<std::string> Output() const { return form_.Output(); }
+
+private:
+    HeadlessForm form_;
+};
+
+class WebNetworkWindow {
+public:
+    WebNetworkWindow() : form_(kCatalogueFolder, std::filesystem::path(kSettingsFile)) {}
+    std::string Run(const std::string& step) {
+        return Failure([&] { form_.RunStep(step); });
+    }
+    std::vector<std::string> Output() const { return form_.Output(); }
+
+private:
+    HeadlessNetworkForm form_;
+};
+
+void SetDecimalSeparator(const std::string& separator) {
+    const char shown = separator == "," ? ',' : '.';
+    SetUserDecimalSeparator(shown);
+    SetSystemDecimalSeparator(std::string(1, shown));
+}
+
+// The captions of the network table's columns, as the window heads them.
+std::vector<std::string> NetworkCaptions() {
+    std::vector<std::string> captions;
+    for (int column = 0; column < kNetworkColumns; ++column) {
+        captions.emplace_back(NetworkColumnCaption(column));
+    }
+    return captions;
+}
+
+} // namespace
+} // namespace flowsizer
+
+EMSCRIPTEN_BINDINGS(flowsizer) {
+    using namespace emscripten;
+    using namespace flowsizer;
+    register_vector<std::string>("StringList");
+    class_<WebMainWindow>("MainWindow")
+        .constructor<>()
+        .function("run", &WebMainWindow::Run)
+        .function("output", &WebMainWindow::Output);
+    class_<WebNetworkWindow>("NetworkWindow")
+        .constructor<>()
+        .function("run", &WebNetworkWindow::Run)
+        .function("output", &WebNetworkWindow::Output);
+    function("setDecimalSeparator", &SetDecimalSeparator);
+    function("networkCaptions", &NetworkCaptions);
+}
