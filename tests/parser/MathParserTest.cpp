@@ -3,11 +3,11 @@
 #include "parser/MathParser.h"
 #include "EvaluateAllWays.h"
 #include "platform/DecimalSeparators.h"
+#include "platform/BitCast.h"
 #include "platform/Errors.h"
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -304,7 +304,7 @@ TEST(MathParser, ComputesTheLibrary) {
 TEST(MathParser, GuardedArgumentsGiveTheNaNWithTheSignBitSet) {
     TMathParser parser;
     parser.StringToScript("1 div 0");
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(parser.ExecuteScript()), 0xFFF8000000000000u);
+    EXPECT_EQ(BitCast<std::uint64_t>(parser.ExecuteScript()), 0xFFF8000000000000u);
 }
 
 TEST(MathParser, RaisesForWrongParameterCountsAndOverflows) {

@@ -4,12 +4,12 @@
 #include "Compiled.h"
 #include "parser/MathParser.h"
 #include "parser/ScriptFormat.h"
+#include "platform/BitCast.h"
 #include "platform/Errors.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
@@ -31,7 +31,7 @@ struct Outcome {
 template <class Execute> Outcome Capture(Execute&& execute, const TByteDynArray& script) {
     Outcome outcome;
     try {
-        outcome.result = std::to_string(std::bit_cast<std::uint64_t>(execute()));
+        outcome.result = std::to_string(BitCast<std::uint64_t>(execute()));
     } catch (const Exception& e) {
         outcome.result = e.what();
     }
@@ -153,7 +153,7 @@ TEST(ScriptProgram, AStoreThatChangesWhatTheWalkReadsIsRunAsBytes) {
     std::memcpy(script.data() + kScriptHeaderSize, &secondTerm, sizeof secondTerm);
     EXPECT_FALSE(TranslateScript(script, parser.Functions()));
     const std::vector<Outcome> walked = Walked(parser, script);
-    ASSERT_NE(walked[0].result, std::to_string(std::bit_cast<std::uint64_t>(3.0)))
+    ASSERT_NE(walked[0].result, std::to_string(BitCast<std::uint64_t>(3.0)))
         << "the store no longer changes the second term";
     ExpectSameRuns(parser, script, "a table entry at a term header");
 }
@@ -199,7 +199,7 @@ TEST(ScriptProgram, CallsStandingInAListRunAsTheWalkDoes) {
                                                         item(WriteParameterItem, list)}))}),
                        {});
     EXPECT_EQ(Walked(parser, script)[0].result,
-              std::to_string(std::bit_cast<std::uint64_t>(5 + (-0.0 - std::sin(1.0) + 2))));
+              std::to_string(BitCast<std::uint64_t>(5 + (-0.0 - std::sin(1.0) + 2))));
     ExpectSameRuns(parser, script, "5 + sum[-(* 1); -(sin 1); 2]");
 }
 
