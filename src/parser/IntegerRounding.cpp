@@ -1,7 +1,7 @@
 // Double to integer conversions with a fixed result for what does not fit.
 #include "IntegerRounding.h"
 
-#include "platform/FloatingPoint.h"
+#include "platform/NotedFloatFaults.h"
 
 #include <cmath>
 #include <limits>

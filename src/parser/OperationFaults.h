@@ -3,7 +3,7 @@
 // so that the display rounding raises the same error as the processor's flags make it do.
 #pragma once
 
-#include "platform/FloatingPoint.h"
+#include "platform/NotedFloatFaults.h"
 
 #include <initializer_list>
 

@@ -1,5 +1,5 @@
 // The fault flags and the exception mask of the processor's floating-point unit.
-#include "FloatingPoint.h"
+#include "NotedFloatFaults.h"
 
 #include "Errors.h"
 

@@ -1,7 +1,7 @@
 // Fault flags kept in software, for WebAssembly, which has none: the evaluator notes the
 // faults of its operations and they stay pending until cleared or raised, as the processor's
 // flags do. There is no exception mask either: every fault is masked.
-#include "FloatingPoint.h"
+#include "NotedFloatFaults.h"
 
 #include "Errors.h"
 

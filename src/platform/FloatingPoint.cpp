@@ -2,6 +2,7 @@
 #include "FloatingPoint.h"
 
 #include "Errors.h"
+#include "NotedFloatFaults.h"
 
 #include <array>
 #include <cmath>

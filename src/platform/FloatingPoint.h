@@ -26,16 +26,6 @@ void ClearFloatFaults();
 // (in that order of precedence) and clears the flags; does nothing otherwise.
 void RaisePendingFloatFault();
 
-// WebAssembly keeps no fault flags: there the evaluator notes the faults of each of its
-// operations (NoteOperationFaults) and they stay pending here until cleared or raised.
-#if defined(__wasm__)
-inline constexpr bool kNotedFloatFaults = true;
-#else
-inline constexpr bool kNotedFloatFaults = false;
-#endif
-// Marks faults (FloatException bits) pending where they are noted.
-void NoteFloatFaults(unsigned faults);
-
 // Keeps the pending faults of the enclosing arithmetic as they were over a scope whose own
 // arithmetic is no business of the display rounding (drawing, say).
 class KeptFloatFaults {

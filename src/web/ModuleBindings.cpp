@@ -1,6 +1,10 @@
 // The browser page's way into the program: the main window and the network window, headless
 // as the command line's `form` drives them, behind embind. The page sends the user's actions
 // as steps and shows the state that comes back; it calculates nothing itself.
+#include "ChartJson.h"
+#include "FittingKindsJson.h"
+#include "NoteHtml.h"
+#include "app/duct/ChartInputs.h"
 #include "app/network/NetworkColumns.h"
 #include "app/steps/HeadlessForm.h"
 #include "app/steps/HeadlessNetworkForm.h"
@@ -36,6 +40,11 @@ public:
         return Failure([&] { form_.RunStep(step); });
     }
     std::vector<std::string> Output() const { return form_.Output(); }
+    // The friction chart of the window's fields as JSON; empty while they give none.
+    std::string FrictionChart() {
+        const auto inputs = ReadChartInputs(form_.Logic().GetForm());
+        return inputs ? ChartJson(BuildFrictionChart(*inputs)) : std::string();
+    }
 
 private:
     HeadlessForm form_;
@@ -43,11 +52,20 @@ private:
 
 class WebNetworkWindow {
 public:
-    WebNetworkWindow() : form_(kCatalogueFolder, std::filesystem::path(kSettingsFile)) {}
+    // The note is printed by the browser from the HTML page it is written as.
+    WebNetworkWindow() : form_(kCatalogueFolder, std::filesystem::path(kSettingsFile)) {
+        form_.SetNoteWriter(WriteNoteHtml);
+    }
     std::string Run(const std::string& step) {
         return Failure([&] { form_.RunStep(step); });
     }
     std::vector<std::string> Output() const { return form_.Output(); }
+    // Rows first..last (from 0) as the TSV a spreadsheet takes.
+    std::string CopyRows(int first, int last) { return form_.Logic().CopyRows(first, last); }
+    // A spreadsheet's TSV with its first cell at (row, column), from 0.
+    std::string Paste(int row, int column, const std::string& tsv) {
+        return Failure([&] { form_.Logic().Paste(row, column, tsv); });
+    }
 
 private:
     HeadlessNetworkForm form_;
@@ -78,11 +96,15 @@ EMSCRIPTEN_BINDINGS(flowsizer) {
     class_<WebMainWindow>("MainWindow")
         .constructor<>()
         .function("run", &WebMainWindow::Run)
-        .function("output", &WebMainWindow::Output);
+        .function("output", &WebMainWindow::Output)
+        .function("frictionChart", &WebMainWindow::FrictionChart);
     class_<WebNetworkWindow>("NetworkWindow")
         .constructor<>()
         .function("run", &WebNetworkWindow::Run)
-        .function("output", &WebNetworkWindow::Output);
+        .function("output", &WebNetworkWindow::Output)
+        .function("copyRows", &WebNetworkWindow::CopyRows)
+        .function("paste", &WebNetworkWindow::Paste);
     function("setDecimalSeparator", &SetDecimalSeparator);
     function("networkCaptions", &NetworkCaptions);
+    function("fittingKinds", &FittingKindsJson);
 }

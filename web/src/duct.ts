@@ -1,7 +1,8 @@
 // «Подбор воздуховода»: the main window's calculation of one duct over its logic in the
 // module. A field's edit is a step of the window; the fields and the results grid show the
 // state that comes back, so every field takes an expression as in the window.
-import { FlowsizerModule, WindowHandle } from "./module";
+import { chartSvg, FrictionChart } from "./chart";
+import { FlowsizerModule, MainWindowHandle } from "./module";
 import { escapeHtml, listOf } from "./network";
 
 // The window's fields with their captions, in the order of its input panel.
@@ -25,7 +26,8 @@ const kChoices: [string, string][] = [
 ];
 
 export class DuctView {
-  private readonly window: WindowHandle;
+  private readonly window: MainWindowHandle;
+  private chartShown = "";
   private boxesSeen = 0;
 
   constructor(
@@ -75,6 +77,7 @@ export class DuctView {
           <div class="duct-choices">${kChoices.map((f) => field(f, true)).join("")}</div>
           <table class="duct-grid" id="duct-grid"></table>
           <div class="messages" id="duct-messages"></div>
+          <div id="duct-chart"></div>
         </div>
       </div>`;
     this.root.addEventListener("input", (event) => {
@@ -125,6 +128,13 @@ export class DuctView {
     }
     if (grid.innerHTML !== rows) {
       grid.innerHTML = rows;
+    }
+    const chart = this.window.frictionChart();
+    if (chart !== this.chartShown) {
+      this.chartShown = chart;
+      this.root.querySelector("#duct-chart")!.innerHTML = chart
+        ? chartSvg(JSON.parse(chart) as FrictionChart)
+        : "";
     }
   }
 }

@@ -10,16 +10,28 @@ export interface WindowHandle {
   output(): StringList;
 }
 
+export interface MainWindowHandle extends WindowHandle {
+  frictionChart(): string; // the chart model as JSON, empty while the fields give none
+}
+
+export interface NetworkWindowHandle extends WindowHandle {
+  copyRows(first: number, last: number): string; // rows from 0, as TSV
+  paste(row: number, column: number, tsv: string): string; // the error's message, or empty
+}
+
 export interface FlowsizerModule {
-  NetworkWindow: new () => WindowHandle;
-  MainWindow: new () => WindowHandle;
+  NetworkWindow: new () => NetworkWindowHandle;
+  MainWindow: new () => MainWindowHandle;
   setDecimalSeparator(separator: string): void;
   networkCaptions(): StringList;
+  fittingKinds(): string; // JSON: code, caption, family, parameters
+
   FS: {
     mkdirTree(path: string): void;
     writeFile(path: string, data: Uint8Array | string): void;
     readFile(path: string, options?: { encoding: "utf8" }): Uint8Array | string;
     analyzePath(path: string): { exists: boolean };
+    unlink(path: string): void;
   };
 }
 

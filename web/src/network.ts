@@ -1,17 +1,22 @@
 // «Расчёт по участкам»: the network window's table over its logic in the module. Every edit
 // goes to the logic as a step and the table shows the state that comes back.
 import { NetworkState, readNetworkState } from "./state";
-import { FlowsizerModule, WindowHandle } from "./module";
+import { FlowsizerModule, NetworkWindowHandle } from "./module";
 import { download, pickFile } from "./files";
+import { FittingKind, PickerDialog } from "./picker";
 
 const kInputColumns = 11;
+const kKmsColumn = 7;
 const kWorkFolder = "/work";
 
 export class NetworkView {
-  private readonly window: WindowHandle;
+  private readonly window: NetworkWindowHandle;
+  // The rows chosen by their numbers (from 1), for copying: first and last.
+  private chosen: [number, number] | undefined;
   private readonly captions: string[];
   private noticesSeen = 0;
   private projectName = "Проект.fsnet";
+  private readonly picker: PickerDialog;
 
   constructor(
     private readonly module: FlowsizerModule,
@@ -20,6 +25,11 @@ export class NetworkView {
     this.window = new module.NetworkWindow();
     this.captions = listOf(module.networkCaptions());
     module.FS.mkdirTree(kWorkFolder);
+    this.picker = new PickerDialog(
+      JSON.parse(module.fittingKinds()) as FittingKind[],
+      (step) => this.run(step),
+      () => listOf(this.window.output()),
+    );
     this.build();
     this.render();
   }
@@ -47,6 +57,7 @@ export class NetworkView {
         <button data-act="open">Открыть…</button>
         <button data-act="save">Сохранить</button>
         <button data-act="csv">Экспорт CSV</button>
+        <button data-act="note">Расчётная записка</button>
         <span class="gap"></span>
         <button data-act="add">Добавить участок</button>
         <button data-act="delete">Удалить участок</button>
@@ -68,8 +79,20 @@ export class NetworkView {
         void this.command(act);
       }
     });
+    // F4 or a double click on a ΣКМС cell opens the picker, as in the window.
+    const openPicker = (target: EventTarget | null) => {
+      const input = target as HTMLInputElement;
+      if (input.dataset?.column === String(kKmsColumn)) {
+        this.picker.open(Number(input.dataset.row));
+        return true;
+      }
+      return false;
+    };
+    this.root.addEventListener("dblclick", (event) => openPicker(event.target));
     this.root.addEventListener("keydown", (event) => {
-      if (event.ctrlKey && (event.key === "z" || event.key === "я")) {
+      if (event.key === "F4" && openPicker(event.target)) {
+        event.preventDefault();
+      } else if (event.ctrlKey && (event.key === "z" || event.key === "я")) {
         event.preventDefault();
         this.run("net:undo");
       } else if (event.ctrlKey && (event.key === "y" || event.key === "н")) {
@@ -81,11 +104,58 @@ export class NetworkView {
     this.root.querySelector("tbody")!.addEventListener("focusin", (event) => {
       (event.target as HTMLInputElement).select?.();
     });
+    this.bindClipboard(this.root.querySelector("tbody")!);
     this.root.querySelector("tbody")!.addEventListener("input", (event) => {
       const input = event.target as HTMLInputElement;
       const row = Number(input.dataset.row);
       const column = Number(input.dataset.column);
       this.run(`net:[${row}][${column + 1}]=${input.value}`);
+    });
+  }
+
+  // Rows are chosen by clicking their numbers (Shift extends); Ctrl+C copies them as TSV and
+  // a TSV pasted into a cell fills the table from that cell, as between spreadsheets.
+  private bindClipboard(body: HTMLTableSectionElement): void {
+    body.addEventListener("click", (event) => {
+      const td = (event.target as HTMLElement).closest("td");
+      if (!td || td.cellIndex !== 0) {
+        return;
+      }
+      const row = (td.parentElement as HTMLTableRowElement).sectionRowIndex + 1;
+      this.chosen = event.shiftKey && this.chosen ? [Math.min(this.chosen[0], row), Math.max(this.chosen[1], row)] : [row, row];
+      this.showChosen();
+    });
+    document.addEventListener("copy", (event) => {
+      if (!this.chosen || !this.root.contains(document.activeElement) && document.activeElement !== document.body) {
+        return;
+      }
+      event.clipboardData?.setData("text/plain", this.window.copyRows(this.chosen[0] - 1, this.chosen[1] - 1));
+      event.preventDefault();
+    });
+    body.addEventListener("paste", (event) => {
+      const input = event.target as HTMLInputElement;
+      const text = event.clipboardData?.getData("text/plain") ?? "";
+      if (!input.dataset.row || !/[\t\n]/.test(text)) {
+        return;
+      }
+      event.preventDefault();
+      const failure = this.window.paste(Number(input.dataset.row) - 1, Number(input.dataset.column), text);
+      if (failure) {
+        this.message(failure);
+      }
+      input.blur();
+      this.render();
+    });
+    body.addEventListener("focusin", () => {
+      this.chosen = undefined;
+      this.showChosen();
+    });
+  }
+
+  private showChosen(): void {
+    const rows = this.root.querySelectorAll<HTMLTableRowElement>("tbody tr");
+    rows.forEach((tr, r) => {
+      tr.classList.toggle("chosen", !!this.chosen && r + 1 >= this.chosen[0] && r + 1 <= this.chosen[1]);
     });
   }
 
@@ -113,6 +183,9 @@ export class NetworkView {
         this.offer(path, "text/csv");
         break;
       }
+      case "note":
+        this.showNote();
+        break;
       case "add":
         this.run("net:add");
         break;
@@ -131,6 +204,30 @@ export class NetworkView {
         this.run("net:redo");
         break;
     }
+  }
+
+  // The window's note as a page of its own that the browser prints (to paper or to PDF).
+  showNote(): boolean {
+    const path = `${kWorkFolder}/note.html`;
+    const FS = this.module.FS;
+    if (FS.analyzePath(path).exists) {
+      FS.unlink(path);
+    }
+    this.run(`net:export:pdf=${path}`);
+    if (!FS.analyzePath(path).exists) {
+      return false;
+    }
+    const note = document.getElementById("note")!;
+    note.innerHTML =
+      '<div class="note-actions"><button id="note-print">Печать</button><button id="note-close">Закрыть</button></div>' +
+      (FS.readFile(path, { encoding: "utf8" }) as string);
+    document.body.classList.add("showing-note");
+    note.querySelector("#note-print")!.addEventListener("click", () => window.print());
+    note.querySelector("#note-close")!.addEventListener("click", () => {
+      document.body.classList.remove("showing-note");
+      note.innerHTML = "";
+    });
+    return true;
   }
 
   // A project the user chose: it goes into the module's files and opens as the window opens it.

@@ -5,7 +5,8 @@ import assert from "node:assert/strict";
 import { mkdtempSync, readFileSync, readdirSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { cli, openPage } from "./browser.mjs";
+import { execFileSync } from "node:child_process";
+import { catalogues, cli, cliPath, openPage } from "./browser.mjs";
 
 // A supply network of three sections: the trunk 1 and its two branches, with an expression
 // in a flow and a local-resistance sum with the comma.
@@ -133,6 +134,148 @@ test("the duct calculation with expressions in its fields shows the command line
     );
     assert.ok(expected.length > 20);
     assert.deepEqual(shown, expected);
+    assert.deepEqual(errors, []);
+  } finally {
+    await close();
+  }
+});
+
+// What a spreadsheet puts on the clipboard, given to the page as the browser gives a paste.
+async function pasteInto(page, selector, text) {
+  await page.click(selector);
+  await page.$eval(
+    selector,
+    (input, tsv) => {
+      const data = new DataTransfer();
+      data.setData("text/plain", tsv);
+      input.dispatchEvent(new ClipboardEvent("paste", { clipboardData: data, bubbles: true, cancelable: true }));
+    },
+    text,
+  );
+}
+
+test("rows copied from the table and pasted back as TSV give the same network", async () => {
+  const folder = mkdtempSync(join(tmpdir(), "flowsizer-web-"));
+  const { page, errors, close } = await openPage();
+  try {
+    await typeNetwork(page);
+    const typed = await pageRows(page);
+    // Rows 1 to 3 chosen by their numbers, then copied.
+    await page.click("#net-table tbody tr:nth-child(1) td:first-child");
+    await page.keyboard.down("Shift");
+    await page.click("#net-table tbody tr:nth-child(3) td:first-child");
+    await page.keyboard.up("Shift");
+    const copied = await page.evaluate(() => {
+      const data = new DataTransfer();
+      document.dispatchEvent(new ClipboardEvent("copy", { clipboardData: data, bubbles: true, cancelable: true }));
+      return data.getData("text/plain");
+    });
+    assert.equal(copied.split("\n").filter((line) => line !== "").length, 3);
+    await page.click('[data-act="new"]');
+    await page.click('[data-act="add"]');
+    await pasteInto(page, cell(1, 0), copied);
+    const tsv = join(folder, "rows.tsv");
+    writeFileSync(tsv, copied);
+    assert.deepEqual(await pageRows(page), cliRows(cli(["net:add", `net:paste[1][1]=${tsv}`])));
+    assert.deepEqual(await pageRows(page), typed);
+    assert.deepEqual(errors, []);
+  } finally {
+    await close();
+  }
+});
+
+test("the picker on a ΣКМС cell puts the window's sum of its fittings into the cell", async () => {
+  const { page, errors, close } = await openPage();
+  try {
+    await typeNetwork(page);
+    await page.click(cell(2, 7), { clickCount: 2 });
+    await page.waitForSelector("dialog.picker[open]");
+    await page.select("#picker-kind", "elbow.round");
+    await page.click("#picker-add");
+    await page.click("#picker-add");
+    await page.click("#picker-ok");
+    const steps = [...networkSteps(), "net:picker:open=2", "net:picker:kind=elbow.round", "net:picker:add",
+      "net:picker:add", "net:picker:ok"];
+    const expected = cliRows(cli(steps));
+    assert.notEqual(expected[1], cliRows(cli(networkSteps()))[1], "the picker changed the section");
+    assert.deepEqual(await pageRows(page), expected);
+    assert.deepEqual(errors, []);
+  } finally {
+    await close();
+  }
+});
+
+test("the friction chart is drawn from the command line's curves, point for point", async () => {
+  const { page, errors, close } = await openPage();
+  try {
+    await page.click('[data-page="duct"]');
+    await page.click("#duct-Qedit", { clickCount: 3 });
+    await page.keyboard.type("1000");
+    const drawn = await page.$$eval("svg.friction-chart .diameter-label", (labels) =>
+      labels.map((label) => label.textContent),
+    );
+    const model = JSON.parse(
+      await page.evaluate(() => globalThis.flowsizer.duct.window.frictionChart()),
+    );
+    const tsv = execFileSync(cliPath, ["chart", "--dir", catalogues, "--tsv"], { encoding: "utf8" })
+      .trim()
+      .split("\n")
+      .map((line) => line.split("\t"));
+    const curves = new Map();
+    for (const [kind, size, flow, loss] of tsv) {
+      const key = `${kind}${size}`;
+      curves.set(key, [...(curves.get(key) ?? []), [Number(flow), Number(loss)]]);
+    }
+    const diameters = [...curves.keys()].filter((key) => key.startsWith("D"));
+    assert.equal(model.diameters.length, diameters.length);
+    model.diameters.forEach((curve, i) => assert.deepEqual(curve.points, curves.get(diameters[i]), curve.label));
+    assert.deepEqual(drawn, model.diameters.map((curve) => curve.label));
+    assert.ok(model.marks.length > 0, "the ducts of the grid are marked");
+    assert.equal(await page.$$eval("svg.friction-chart .mark", (marks) => marks.length), model.marks.length);
+    assert.deepEqual(errors, []);
+  } finally {
+    await close();
+  }
+});
+
+// The words of a PDF's text as pdftotext reads it.
+function pdfWords(file) {
+  return execFileSync("pdftotext", ["-enc", "UTF-8", file, "-"], { encoding: "utf8" }).split(/\s+/).filter(Boolean);
+}
+
+test("the note printed to PDF has the desktop note's sections and numbers", async () => {
+  const folder = mkdtempSync(join(tmpdir(), "flowsizer-web-"));
+  const desktop = join(folder, "desktop.pdf");
+  cli([...networkSteps(), `net:export:pdf=${desktop}`]);
+  const { page, errors, close } = await openPage();
+  try {
+    await typeNetwork(page);
+    await page.click('[data-act="note"]');
+    await page.waitForSelector("#note h1");
+    const printed = join(folder, "page.pdf");
+    await page.pdf({ path: printed, format: "A4", landscape: true });
+    const words = pdfWords(printed);
+    const desktopWords = pdfWords(desktop);
+    const headings = await page.$$eval("#note h2", (list) => list.map((h) => h.textContent));
+    assert.ok(headings.length > 0);
+    const text = words.join(" ");
+    const desktopText = desktopWords.join(" ");
+    for (const heading of headings) {
+      const spaced = heading.split(/\s+/).join(" ");
+      assert.ok(text.includes(spaced), `the page's PDF has «${heading}»`);
+      assert.ok(desktopText.includes(spaced), `the desktop note has «${heading}»`);
+    }
+    // Every number with decimals of the desktop note (its page numbers aside) is printed by
+    // the page as often.
+    const count = (list) => {
+      const counts = new Map();
+      for (const word of list.filter((w) => /^[-−]?\d+[,.]\d+$/.test(w))) counts.set(word, (counts.get(word) ?? 0) + 1);
+      return counts;
+    };
+    const pageNumbers = count(words);
+    for (const [number, times] of count(desktopWords)) {
+      assert.ok((pageNumbers.get(number) ?? 0) >= times, `${number} ×${times} in the page's note`);
+    }
     assert.deepEqual(errors, []);
   } finally {
     await close();
