@@ -60,8 +60,11 @@ public:
         return Failure([&] { form_.RunStep(step); });
     }
     std::vector<std::string> Output() const { return form_.Output(); }
-    // Rows first..last (from 0) as the TSV a spreadsheet takes.
-    std::string CopyRows(int first, int last) { return form_.Logic().CopyRows(first, last); }
+    // Rows first..last (from 0) as TSV: as shown, for spreadsheets, and as typed, for a paste
+    // back into the table.
+    NetworkWindowLogic::CopiedRows CopyRows(int first, int last) {
+        return form_.Logic().CopyRows(first, last);
+    }
     // A spreadsheet's TSV with its first cell at (row, column), from 0.
     std::string Paste(int row, int column, const std::string& tsv) {
         return Failure([&] { form_.Logic().Paste(row, column, tsv); });
@@ -93,6 +96,9 @@ EMSCRIPTEN_BINDINGS(flowsizer) {
     using namespace emscripten;
     using namespace flowsizer;
     register_vector<std::string>("StringList");
+    value_object<NetworkWindowLogic::CopiedRows>("CopiedRows")
+        .field("shown", &NetworkWindowLogic::CopiedRows::shown)
+        .field("typed", &NetworkWindowLogic::CopiedRows::typed);
     class_<WebMainWindow>("MainWindow")
         .constructor<>()
         .function("run", &WebMainWindow::Run)

@@ -15,7 +15,8 @@ export interface MainWindowHandle extends WindowHandle {
 }
 
 export interface NetworkWindowHandle extends WindowHandle {
-  copyRows(first: number, last: number): string; // rows from 0, as TSV
+  // Rows from 0 as TSV after a header row: as shown, and with the inputs as typed.
+  copyRows(first: number, last: number): { shown: string; typed: string };
   paste(row: number, column: number, tsv: string): string; // the error's message, or empty
 }
 

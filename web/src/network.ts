@@ -7,6 +7,9 @@ import { FittingKind, PickerDialog } from "./picker";
 
 const kInputColumns = 11;
 const kKmsColumn = 7;
+// Rows copied from the table carry their inputs as typed under this type too, which a paste
+// back prefers, so that a calculated value never comes back as a typed one.
+export const kTypedRowsType = "application/x-flowsizer-rows";
 const kWorkFolder = "/work";
 
 export class NetworkView {
@@ -129,12 +132,15 @@ export class NetworkView {
       if (!this.chosen || !this.root.contains(document.activeElement) && document.activeElement !== document.body) {
         return;
       }
-      event.clipboardData?.setData("text/plain", this.window.copyRows(this.chosen[0] - 1, this.chosen[1] - 1));
+      const rows = this.window.copyRows(this.chosen[0] - 1, this.chosen[1] - 1);
+      event.clipboardData?.setData("text/plain", rows.shown);
+      event.clipboardData?.setData(kTypedRowsType, rows.typed);
       event.preventDefault();
     });
     body.addEventListener("paste", (event) => {
       const input = event.target as HTMLInputElement;
-      const text = event.clipboardData?.getData("text/plain") ?? "";
+      const text =
+        event.clipboardData?.getData(kTypedRowsType) || event.clipboardData?.getData("text/plain") || "";
       if (!input.dataset.row || !/[\t\n]/.test(text)) {
         return;
       }

@@ -2,7 +2,7 @@
 // steps on the same input: every number shown must be the same text.
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { mkdtempSync, readFileSync, readdirSync, writeFileSync } from "node:fs";
+import { mkdtempSync, readFileSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { execFileSync } from "node:child_process";
@@ -80,6 +80,27 @@ test("a network typed into the table shows the command line's results", async ()
   }
 });
 
+// The page's downloads go into `folder`.
+async function downloadInto(page, folder) {
+  const session = await page.createCDPSession();
+  await session.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: folder });
+  return folder;
+}
+
+// The bytes of a download once it has arrived.
+async function downloaded(file) {
+  for (let i = 0; i < 200; ++i) {
+    try {
+      const bytes = readFileSync(file);
+      if (bytes.length > 0) return bytes;
+    } catch {
+      // not there yet
+    }
+    await new Promise((done) => setTimeout(done, 50));
+  }
+  throw new Error(`no download ${file}`);
+}
+
 test("a project opened and saved again keeps its bytes", async () => {
   const folder = mkdtempSync(join(tmpdir(), "flowsizer-web-"));
   const project = join(folder, "Приток.fsnet");
@@ -87,27 +108,19 @@ test("a project opened and saved again keeps its bytes", async () => {
   const original = readFileSync(project);
   const { page, close } = await openPage();
   try {
-    const downloads = join(folder, "downloads");
-    const session = await page.createCDPSession();
-    await session.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads });
+    const downloads = await downloadInto(page, join(folder, "downloads"));
     const [chooser] = await Promise.all([page.waitForFileChooser(), page.click('[data-act="open"]')]);
     await chooser.accept([project]);
     await page.waitForFunction(() => document.querySelectorAll("#net-table tbody tr").length === 3);
     assert.deepEqual(await pageRows(page), cliRows(cli(networkSteps())));
     await page.click('[data-act="save"]');
-    const saved = join(downloads, "Приток.fsnet");
-    for (let i = 0; i < 100 && !readdirSync(folder).includes("downloads"); ++i) {
-      await new Promise((done) => setTimeout(done, 50));
-    }
-    for (let i = 0; i < 100; ++i) {
-      try {
-        if (readFileSync(saved).length > 0) break;
-      } catch {
-        // not there yet
-      }
-      await new Promise((done) => setTimeout(done, 50));
-    }
-    assert.deepEqual(readFileSync(saved), original);
+    const saved = await downloaded(join(downloads, "Приток.fsnet"));
+    assert.deepEqual(saved, original);
+    // The CSV export of the opened project is the command line's, byte for byte.
+    await page.click('[data-act="csv"]');
+    const csv = join(folder, "Приток.csv");
+    cli([...networkSteps(), `net:export:csv=${csv}`]);
+    assert.deepEqual(await downloaded(join(downloads, "Приток.csv")), readFileSync(csv));
   } finally {
     await close();
   }
@@ -141,16 +154,18 @@ test("the duct calculation with expressions in its fields shows the command line
 });
 
 // What a spreadsheet puts on the clipboard, given to the page as the browser gives a paste.
-async function pasteInto(page, selector, text) {
+async function pasteInto(page, selector, { shown, typed }) {
   await page.click(selector);
   await page.$eval(
     selector,
-    (input, tsv) => {
+    (input, shown, typed) => {
       const data = new DataTransfer();
-      data.setData("text/plain", tsv);
+      data.setData("text/plain", shown);
+      if (typed) data.setData("application/x-flowsizer-rows", typed);
       input.dispatchEvent(new ClipboardEvent("paste", { clipboardData: data, bubbles: true, cancelable: true }));
     },
-    text,
+    shown,
+    typed,
   );
 }
 
@@ -159,7 +174,6 @@ test("rows copied from the table and pasted back as TSV give the same network", 
   const { page, errors, close } = await openPage();
   try {
     await typeNetwork(page);
-    const typed = await pageRows(page);
     // Rows 1 to 3 chosen by their numbers, then copied.
     await page.click("#net-table tbody tr:nth-child(1) td:first-child");
     await page.keyboard.down("Shift");
@@ -168,16 +182,25 @@ test("rows copied from the table and pasted back as TSV give the same network", 
     const copied = await page.evaluate(() => {
       const data = new DataTransfer();
       document.dispatchEvent(new ClipboardEvent("copy", { clipboardData: data, bubbles: true, cancelable: true }));
-      return data.getData("text/plain");
+      return { shown: data.getData("text/plain"), typed: data.getData("application/x-flowsizer-rows") };
     });
-    assert.equal(copied.split("\n").filter((line) => line !== "").length, 3);
+    // A header row of the captions, then the three rows.
+    assert.equal(copied.shown.split("\n").filter((line) => line !== "").length, 4);
+    assert.equal(copied.typed.split("\n").filter((line) => line !== "").length, 4);
     await page.click('[data-act="new"]');
     await page.click('[data-act="add"]');
     await pasteInto(page, cell(1, 0), copied);
+    const back = ["net:copy=1-3", "net:answer=Нет", "net:new", "net:add", "net:paste[1][1]"];
+    assert.deepEqual(await pageRows(page), cliRows(cli([...networkSteps(), ...back])));
+    // A spreadsheet's TSV, the rows as shown, pasted as the command line pastes a file.
     const tsv = join(folder, "rows.tsv");
-    writeFileSync(tsv, copied);
+    writeFileSync(tsv, copied.shown);
+    await page.click('[data-act="new"]');
+    await page.click('[data-act="add"]');
+    await pasteInto(page, cell(1, 0), { shown: copied.shown, typed: "" });
     assert.deepEqual(await pageRows(page), cliRows(cli(["net:add", `net:paste[1][1]=${tsv}`])));
-    assert.deepEqual(await pageRows(page), typed);
+    await page.click('[data-act="undo"]');
+    assert.deepEqual(await pageRows(page), cliRows(cli(["net:add", `net:paste[1][1]=${tsv}`, "net:undo"])));
     assert.deepEqual(errors, []);
   } finally {
     await close();

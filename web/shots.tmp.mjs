@@ -1,0 +1,22 @@
+import { openPage } from "./tests/browser.mjs";
+const scale = Number(process.argv[2] ?? 1);
+const { page, errors, close } = await openPage({ scale, width: 1400, height: 800 });
+const cell = (r, c) => `input[data-row="${r}"][data-column="${c}"]`;
+const rows = [["1","","1000+400","12","","","","1,5"],["2","1","1000","6","","250","","2"],["3","1","400","9,5","","","","0,8"]];
+for (const [r, values] of rows.entries()) { await page.click('[data-act="add"]'); for (const [c, v] of values.entries()) if (v) { await page.click(cell(r+1,c)); await page.keyboard.type(v); } }
+await page.screenshot({ path: `/tmp/webt/s${scale}-network.png` });
+await page.click(cell(2,7), { clickCount: 2 });
+await page.waitForSelector("dialog.picker[open]");
+await page.select("#picker-kind", "elbow.round");
+await page.click("#picker-add");
+await page.screenshot({ path: `/tmp/webt/s${scale}-picker.png` });
+await page.click("#picker-ok");
+await page.click('[data-act="note"]');
+await page.screenshot({ path: `/tmp/webt/s${scale}-note.png`, fullPage: false });
+await page.pdf({ path: `/tmp/webt/note.pdf`, format: "A4", landscape: true });
+await page.click("#note-close");
+await page.click('[data-page="duct"]');
+await page.click("#duct-Qedit", { clickCount: 3 }); await page.keyboard.type("1000+2*100");
+await page.screenshot({ path: `/tmp/webt/s${scale}-duct.png`, fullPage: true });
+console.log(errors);
+await close();
