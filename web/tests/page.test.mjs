@@ -232,8 +232,9 @@ test("the friction chart is drawn from the command line's curves, point for poin
   const { page, errors, close } = await openPage();
   try {
     await page.click('[data-page="duct"]');
+    // 300 m³/h keeps both ducts of the grid inside the chart's box (R below 30 Pa/m).
     await page.click("#duct-Qedit", { clickCount: 3 });
-    await page.keyboard.type("1000");
+    await page.keyboard.type("300");
     const drawn = await page.$$eval("svg.friction-chart .diameter-label", (labels) =>
       labels.map((label) => label.textContent),
     );
@@ -288,11 +289,11 @@ test("the note printed to PDF has the desktop note's sections and numbers", asyn
       assert.ok(text.includes(spaced), `the page's PDF has «${heading}»`);
       assert.ok(desktopText.includes(spaced), `the desktop note has «${heading}»`);
     }
-    // Every number with decimals of the desktop note (its page numbers aside) is printed by
-    // the page as often.
+    // Every number with decimals of the desktop note, written with the user's comma (its page
+    // numbers and the program's version aside), is printed by the page as often.
     const count = (list) => {
       const counts = new Map();
-      for (const word of list.filter((w) => /^[-−]?\d+[,.]\d+$/.test(w))) counts.set(word, (counts.get(word) ?? 0) + 1);
+      for (const word of list.filter((w) => /^[-−]?\d+,\d+$/.test(w))) counts.set(word, (counts.get(word) ?? 0) + 1);
       return counts;
     };
     const pageNumbers = count(words);
