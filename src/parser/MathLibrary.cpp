@@ -33,29 +33,37 @@ constexpr double kRootDegreeEpsilon = 1e-12;
 constexpr double kPoleEpsilon = 1e-16;
 
 constexpr LibraryFunction Infix(std::string_view name, IndexField index, ComputeFunction compute) {
-    return {name, index, true, true, true, 0, EqualsValue, compute};
+    return {name, index, true, true, true, 0, EqualsValue, compute, false, false};
 }
 constexpr LibraryFunction Postfix(std::string_view name, IndexField index,
                                   ComputeFunction compute) {
-    return {name, index, true, false, true, 0, EqualsValue, compute};
+    return {name, index, true, false, true, 0, EqualsValue, compute, false, false};
 }
 constexpr LibraryFunction Prefix(std::string_view name, IndexField index, ComputeFunction compute) {
-    return {name, index, false, true, true, 0, EqualsValue, compute};
+    return {name, index, false, true, true, 0, EqualsValue, compute, false, false};
 }
 constexpr LibraryFunction Constant(std::string_view name, IndexField index,
                                    ComputeFunction compute) {
-    return {name, index, false, false, true, 0, EqualsValue, compute};
+    return {name, index, false, false, true, 0, EqualsValue, compute, false, false};
 }
 constexpr LibraryFunction Exactly(std::int32_t count, std::string_view name, IndexField index,
                                   ComputeFunction compute) {
-    return {name, index, false, false, true, count, EqualsValue, compute};
+    return {name, index, false, false, true, count, EqualsValue, compute, false, false};
 }
 constexpr LibraryFunction AtLeast(std::int32_t count, std::string_view name, IndexField index,
                                   ComputeFunction compute) {
-    return {name, index, false, false, true, count, LessThanValue, compute};
+    return {name, index, false, false, true, count, LessThanValue, compute, false, false};
 }
 constexpr LibraryFunction NotFoldable(LibraryFunction function) {
     function.Optimizable = false;
+    return function;
+}
+constexpr LibraryFunction Guarding(LibraryFunction function) {
+    function.GuardsDomain = true;
+    return function;
+}
+constexpr LibraryFunction PolesOnly(LibraryFunction function) {
+    function.PolesOnly = true;
     return function;
 }
 
@@ -147,8 +155,8 @@ double RandomFrom(CallArgs c) {
 std::span<const LibraryFunction> TMathParser::Library() {
     using M = TMathParser;
     static constexpr std::array kLibrary = {
-        Infix("div", &M::FDivIndex, Divide),
-        Infix("mod", &M::FModIndex, Modulo),
+        Guarding(Infix("div", &M::FDivIndex, Divide)),
+        Guarding(Infix("mod", &M::FModIndex, Modulo)),
         Infix("^", &M::FDegreeIndex, [](CallArgs c) { return std::pow(c.LValue, c.RValue); }),
         Postfix("!", &M::FFactorialIndex,
                 [](CallArgs c) {
@@ -156,12 +164,12 @@ std::span<const LibraryFunction> TMathParser::Library() {
                     const auto n = static_cast<std::int16_t>(RoundToInt64(c.LValue));
                     return static_cast<double>(Factorial(n));
                 }),
-        Infix("sqrt", &M::FSqrtIndex,
-              [](CallArgs c) {
-                  return c.Guarded && std::fabs(c.LValue) <= kRootDegreeEpsilon
-                             ? kNaN
-                             : std::pow(c.RValue, 1 / c.LValue);
-              }),
+        Guarding(Infix("sqrt", &M::FSqrtIndex,
+                       [](CallArgs c) {
+                           return c.Guarded && std::fabs(c.LValue) <= kRootDegreeEpsilon
+                                      ? kNaN
+                                      : std::pow(c.RValue, 1 / c.LValue);
+                       })),
         Prefix("int", &M::FIntIndex, [](CallArgs c) { return std::trunc(c.RValue); }),
         Prefix("round", &M::FRoundIndex,
                [](CallArgs c) { return static_cast<double>(RoundToInt64(c.RValue)); }),
@@ -171,72 +179,75 @@ std::span<const LibraryFunction> TMathParser::Library() {
         Prefix("frac", &M::FFracIndex, [](CallArgs c) { return c.RValue - std::trunc(c.RValue); }),
         Prefix("ln", &M::FLnIndex, [](CallArgs c) { return std::log(c.RValue); }),
         Prefix("lg", &M::FLgIndex, [](CallArgs c) { return std::log10(c.RValue); }),
-        Infix("log", &M::FLogIndex,
-              [](CallArgs c) { return std::log(c.RValue) / std::log(c.LValue); }),
+        PolesOnly(Infix("log", &M::FLogIndex,
+                        [](CallArgs c) { return std::log(c.RValue) / std::log(c.LValue); })),
         Prefix("exp", &M::FExpIndex, [](CallArgs c) { return std::exp(c.RValue); }),
         Constant("pi", &M::FPiIndex, [](CallArgs) { return kPi; }),
         NotFoldable(Prefix(
             "random", &M::FRandomIndex,
             [](CallArgs c) { return static_cast<double>(RandomInteger(RoundToInt64(c.RValue))); })),
         Prefix("sin", &M::FSinIndex, [](CallArgs c) { return std::sin(c.RValue); }),
-        Prefix("arcsin", &M::FArcSinIndex,
-               [](CallArgs c) {
-                   return c.Guarded && OutsideUnit(c.RValue) ? kNaN : std::asin(c.RValue);
-               }),
+        Guarding(Prefix("arcsin", &M::FArcSinIndex,
+                        [](CallArgs c) {
+                            return c.Guarded && OutsideUnit(c.RValue) ? kNaN : std::asin(c.RValue);
+                        })),
         Prefix("sinh", &M::FSinHIndex, [](CallArgs c) { return std::sinh(c.RValue); }),
         Prefix("arcsinh", &M::FArcSinHIndex, [](CallArgs c) { return std::asinh(c.RValue); }),
         Prefix("cos", &M::FCosIndex, [](CallArgs c) { return std::cos(c.RValue); }),
-        Prefix("arccos", &M::FArcCosIndex,
-               [](CallArgs c) {
-                   return c.Guarded && OutsideUnit(c.RValue) ? kNaN : std::acos(c.RValue);
-               }),
+        Guarding(Prefix("arccos", &M::FArcCosIndex,
+                        [](CallArgs c) {
+                            return c.Guarded && OutsideUnit(c.RValue) ? kNaN : std::acos(c.RValue);
+                        })),
         Prefix("cosh", &M::FCosHIndex, [](CallArgs c) { return std::cosh(c.RValue); }),
-        Prefix("arccosh", &M::FArcCosHIndex,
-               [](CallArgs c) { return c.Guarded && c.RValue < 1 ? kNaN : std::acosh(c.RValue); }),
-        Prefix("tan", &M::FTanIndex,
-               [](CallArgs c) {
-                   return c.Guarded && std::fabs(std::cos(c.RValue)) <= kPoleEpsilon
-                              ? kNaN
-                              : std::tan(c.RValue);
-               }),
+        Guarding(Prefix(
+            "arccosh", &M::FArcCosHIndex,
+            [](CallArgs c) { return c.Guarded && c.RValue < 1 ? kNaN : std::acosh(c.RValue); })),
+        Guarding(Prefix("tan", &M::FTanIndex,
+                        [](CallArgs c) {
+                            return c.Guarded && std::fabs(std::cos(c.RValue)) <= kPoleEpsilon
+                                       ? kNaN
+                                       : std::tan(c.RValue);
+                        })),
         Prefix("arctan", &M::FArcTanIndex, [](CallArgs c) { return std::atan(c.RValue); }),
         Prefix("tanh", &M::FTanHIndex, [](CallArgs c) { return std::tanh(c.RValue); }),
-        Prefix("arctanh", &M::FArcTanHIndex,
-               [](CallArgs c) {
-                   return c.Guarded && OutsideUnit(c.RValue) ? kNaN : std::atanh(c.RValue);
-               }),
-        Prefix("cotan", &M::FCoTanIndex,
-               [](CallArgs c) {
-                   return c.Guarded && std::fabs(std::sin(c.RValue)) <= kPoleEpsilon
-                              ? kNaN
-                              : 1 / std::tan(c.RValue);
-               }),
+        Guarding(PolesOnly(Prefix("arctanh", &M::FArcTanHIndex,
+                                  [](CallArgs c) {
+                                      return c.Guarded && OutsideUnit(c.RValue)
+                                                 ? kNaN
+                                                 : std::atanh(c.RValue);
+                                  }))),
+        Guarding(Prefix("cotan", &M::FCoTanIndex,
+                        [](CallArgs c) {
+                            return c.Guarded && std::fabs(std::sin(c.RValue)) <= kPoleEpsilon
+                                       ? kNaN
+                                       : 1 / std::tan(c.RValue);
+                        })),
         Prefix("arccotan", &M::FArcCoTanIndex, [](CallArgs c) { return std::atan(1 / c.RValue); }),
         Prefix("cotanh", &M::FCoTanHIndex, [](CallArgs c) { return 1 / std::tanh(c.RValue); }),
-        Prefix("arccotanh", &M::FArcCoTanHIndex,
-               [](CallArgs c) { return std::atanh(1 / c.RValue); }),
-        Prefix("sec", &M::FSecIndex,
-               [](CallArgs c) {
-                   return c.Guarded && std::fabs(std::cos(c.RValue)) <= kPoleEpsilon
-                              ? kNaN
-                              : 1 / std::cos(c.RValue);
-               }),
+        PolesOnly(Prefix("arccotanh", &M::FArcCoTanHIndex,
+                         [](CallArgs c) { return std::atanh(1 / c.RValue); })),
+        Guarding(Prefix("sec", &M::FSecIndex,
+                        [](CallArgs c) {
+                            return c.Guarded && std::fabs(std::cos(c.RValue)) <= kPoleEpsilon
+                                       ? kNaN
+                                       : 1 / std::cos(c.RValue);
+                        })),
         Prefix("arcsec", &M::FArcSecIndex, [](CallArgs c) { return std::acos(1 / c.RValue); }),
         Prefix("sech", &M::FSecHIndex, [](CallArgs c) { return 1 / std::cosh(c.RValue); }),
         Prefix("arcsech", &M::FArcSecHIndex, [](CallArgs c) { return std::acosh(1 / c.RValue); }),
-        Prefix("csc", &M::FCscIndex,
-               [](CallArgs c) {
-                   return c.Guarded && std::fabs(std::sin(c.RValue)) <= kPoleEpsilon
-                              ? kNaN
-                              : 1 / std::sin(c.RValue);
-               }),
+        Guarding(Prefix("csc", &M::FCscIndex,
+                        [](CallArgs c) {
+                            return c.Guarded && std::fabs(std::sin(c.RValue)) <= kPoleEpsilon
+                                       ? kNaN
+                                       : 1 / std::sin(c.RValue);
+                        })),
         Prefix("arccsc", &M::FArcCscIndex, [](CallArgs c) { return std::asin(1 / c.RValue); }),
-        Prefix("csch", &M::FCscHIndex,
-               [](CallArgs c) {
-                   return c.Guarded && std::fabs(c.RValue) <= kRootDegreeEpsilon
-                              ? kNaN
-                              : 1 / std::sinh(c.RValue);
-               }),
+        Guarding(Prefix("csch", &M::FCscHIndex,
+                        [](CallArgs c) {
+                            return c.Guarded && std::fabs(c.RValue) <= kRootDegreeEpsilon
+                                       ? kNaN
+                                       : 1 / std::sinh(c.RValue);
+                        })),
         Prefix("arccsch", &M::FArcCscHIndex, [](CallArgs c) { return std::asinh(1 / c.RValue); }),
         Exactly(2, "arctan2", &M::FArcTan2Index,
                 [](CallArgs c) { return std::atan2(P(c, 0), P(c, 1)); }),
@@ -260,7 +271,8 @@ std::span<const LibraryFunction> TMathParser::Library() {
                [](CallArgs c) { return c.RValue * kTwoPi * kRadToDeg; }),
         Prefix("cycletograd", &M::FCycleToGradIndex,
                [](CallArgs c) { return c.RValue * kTwoPi * kRadToGrad; }),
-        Prefix("lnxp1", &M::FLnXP1Index, [](CallArgs c) { return std::log1p(c.RValue); }),
+        PolesOnly(
+            Prefix("lnxp1", &M::FLnXP1Index, [](CallArgs c) { return std::log1p(c.RValue); })),
         Prefix("log10", &M::FLog10Index, [](CallArgs c) { return std::log10(c.RValue); }),
         Prefix("log2", &M::FLog2Index, [](CallArgs c) { return std::log2(c.RValue); }),
         Exactly(2, "intpower", &M::FIntPowerIndex,

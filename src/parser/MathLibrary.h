@@ -24,6 +24,11 @@ struct LibraryFunction {
     std::int32_t ParameterCount;
     TRelationship Relationship;
     double (*Compute)(const LibraryCall& Call);
+    // While Guarded, arguments at a pole or outside the domain give NaN without a fault.
+    bool GuardsDomain;
+    // Every infinite result of finite arguments lies at a pole, even at ±1 (atanh, log1p,
+    // a logarithm to base 1): none is an overflow.
+    bool PolesOnly;
 };
 
 } // namespace flowsizer

@@ -31,7 +31,7 @@ void NoteFaultsOf(double result, std::initializer_list<double> operands) {
 }
 
 void NoteCallFaults(const LibraryFunction& function, const LibraryCall& call, double result) {
-    if (call.Guarded && std::isnan(result)) {
+    if (function.GuardsDomain && call.Guarded && std::isnan(result)) {
         return;
     }
     bool operandNaN = false;
@@ -54,7 +54,7 @@ void NoteCallFaults(const LibraryFunction& function, const LibraryCall& call, do
     if (std::isnan(result) && !operandNaN) {
         NoteFloatFaults(feInvalid);
     } else if (std::isinf(result) && !operandNaN && !operandInfinite) {
-        NoteFloatFaults(operandZero ? feZeroDivide : feOverflow);
+        NoteFloatFaults(operandZero || function.PolesOnly ? feZeroDivide : feOverflow);
     }
 }
 

@@ -17,7 +17,8 @@ struct LibraryFunction;
 // overflow otherwise.
 void NoteFaultsOf(double result, std::initializer_list<double> operands);
 // A library function's operands are the values it requires and its parameters. A NaN that
-// a guarded call returns (etZeroDivide) is the guard's answer, not a fault.
+// a function guarding its domain returns in a guarded call (etZeroDivide) is the guard's
+// answer, not a fault; an infinity of a function with poles only is a division by zero.
 void NoteCallFaults(const LibraryFunction& function, const LibraryCall& call, double result);
 
 inline double Sum(double left, double right) {

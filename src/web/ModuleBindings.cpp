@@ -13,7 +13,9 @@
 #include <emscripten/bind.h>
 
 #include <exception>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace flowsizer {
@@ -57,8 +59,29 @@ public:
         form_.SetNoteWriter(WriteNoteHtml);
     }
     std::string Run(const std::string& step) {
+        entry_.reset();
         return Failure([&] { form_.RunStep(step); });
     }
+    // The text of a cell (row and column from 1) as it stands after a keystroke. One entry into
+    // a cell, however many keystrokes it takes, is one edit of the history, as the window's
+    // cell editor commits it when it closes: a keystroke takes back the edit of the one before.
+    std::string Type(int row, int column, const std::string& text) {
+        const bool continuing = entry_ == std::pair(row, column);
+        entry_.reset();
+        return Failure([&] {
+            if (continuing) {
+                form_.Logic().Undo();
+            }
+            const std::size_t done = form_.Logic().History().DoneCount();
+            form_.RunStep("net:[" + std::to_string(row) + "][" + std::to_string(column) +
+                          "]=" + text);
+            if (form_.Logic().History().DoneCount() > done) {
+                entry_ = std::pair(row, column);
+            }
+        });
+    }
+    // The user left the cell: the next keystroke starts a new entry.
+    void EndEntry() { entry_.reset(); }
     std::vector<std::string> Output() const { return form_.Output(); }
     // Rows first..last (from 0) as TSV: as shown, for spreadsheets, and as typed, for a paste
     // back into the table.
@@ -67,11 +90,14 @@ public:
     }
     // A spreadsheet's TSV with its first cell at (row, column), from 0.
     std::string Paste(int row, int column, const std::string& tsv) {
+        entry_.reset();
         return Failure([&] { form_.Logic().Paste(row, column, tsv); });
     }
 
 private:
     HeadlessNetworkForm form_;
+    // The cell the keystrokes of the current entry went into, once one of them was an edit.
+    std::optional<std::pair<int, int>> entry_;
 };
 
 void SetDecimalSeparator(const std::string& separator) {
@@ -107,6 +133,8 @@ EMSCRIPTEN_BINDINGS(flowsizer) {
     class_<WebNetworkWindow>("NetworkWindow")
         .constructor<>()
         .function("run", &WebNetworkWindow::Run)
+        .function("type", &WebNetworkWindow::Type)
+        .function("endEntry", &WebNetworkWindow::EndEntry)
         .function("output", &WebNetworkWindow::Output)
         .function("copyRows", &WebNetworkWindow::CopyRows)
         .function("paste", &WebNetworkWindow::Paste);

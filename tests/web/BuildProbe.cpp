@@ -10,6 +10,8 @@
 #include "platform/NumberChars.h"
 #include "platform/NumberText.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -56,6 +58,14 @@ void PrintNumberTexts(int count) {
     }
 }
 
+// The random functions draw from a generator seeded by the clock, through distributions that
+// each standard library implements in its own way: their values differ from run to run.
+bool DrawsAtRandom(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text.find("rand") != std::string::npos;
+}
+
 template <class Run> std::string Outcome(Run&& run) {
     try {
         return run();
@@ -73,6 +83,10 @@ void PrintExpression(TMathParser& parser, const std::string& name, std::string t
     parser.SetExceptionTypes((bits & 2) != 0 ? TExceptionTypes{} : TExceptionTypes{etZeroDivide});
     if (mode) {
         text.erase(0, 1);
+    }
+    if (DrawsAtRandom(text)) {
+        std::cout << name << " draws at random\n";
+        return;
     }
     ClearFloatFaults();
     const std::string result = Outcome([&] {

@@ -15,6 +15,9 @@ export interface MainWindowHandle extends WindowHandle {
 }
 
 export interface NetworkWindowHandle extends WindowHandle {
+  // A cell's text (row and column from 1) after a keystroke: one entry is one edit to undo.
+  type(row: number, column: number, text: string): string; // the error's message, or empty
+  endEntry(): void; // the user left the cell
   // Rows from 0 as TSV after a header row: as shown, and with the inputs as typed.
   copyRows(first: number, last: number): { shown: string; typed: string };
   paste(row: number, column: number, tsv: string): string; // the error's message, or empty

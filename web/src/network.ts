@@ -105,6 +105,7 @@ export class NetworkView {
     });
     // As in the window's grid, typing into a cell replaces its text.
     this.root.querySelector("tbody")!.addEventListener("focusin", (event) => {
+      this.window.endEntry();
       (event.target as HTMLInputElement).select?.();
     });
     this.bindClipboard(this.root.querySelector("tbody")!);
@@ -112,7 +113,11 @@ export class NetworkView {
       const input = event.target as HTMLInputElement;
       const row = Number(input.dataset.row);
       const column = Number(input.dataset.column);
-      this.run(`net:[${row}][${column + 1}]=${input.value}`);
+      const failure = this.window.type(row, column + 1, input.value);
+      if (failure) {
+        this.message(failure);
+      }
+      this.render();
     });
   }
 

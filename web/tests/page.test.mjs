@@ -69,7 +69,8 @@ test("a network typed into the table shows the command line's results", async ()
     assert.equal(expected.length, 3);
     assert.deepEqual(await pageRows(page), expected);
     assert.match(expected[0], /\| \d/, "the trunk has results");
-    // Undo takes the last typed character back, as the window's undo does.
+    // Undo takes back the whole text typed into the last cell, as the window's undo takes
+    // back what its cell editor committed.
     await page.click('[data-act="undo"]');
     assert.deepEqual(await pageRows(page), cliRows(cli([...networkSteps(), "net:undo"])));
     await page.click('[data-act="sizes"]');
@@ -116,10 +117,11 @@ test("a project opened and saved again keeps its bytes", async () => {
     await page.click('[data-act="save"]');
     const saved = await downloaded(join(downloads, "Приток.fsnet"));
     assert.deepEqual(saved, original);
-    // The CSV export of the opened project is the command line's, byte for byte.
+    // The CSV export of the opened project is the command line's of the same file, byte for
+    // byte (its title names the file).
     await page.click('[data-act="csv"]');
     const csv = join(folder, "Приток.csv");
-    cli([...networkSteps(), `net:export:csv=${csv}`]);
+    cli([`net:open=${project}`, `net:export:csv=${csv}`]);
     assert.deepEqual(await downloaded(join(downloads, "Приток.csv")), readFileSync(csv));
   } finally {
     await close();

@@ -58,6 +58,8 @@ public:
 
     bool CanUndo() const { return index_ > 0; }
     bool CanRedo() const { return index_ < commands_.size(); }
+    // How many commands are done: it grows by one with each new command.
+    std::size_t DoneCount() const { return index_; }
     // What the next Undo and Redo would take back or do again; empty when nothing.
     std::string UndoName() const;
     std::string RedoName() const;
