@@ -71,6 +71,7 @@ std::string Block(const NoteBlock& block) {
     case NoteBlock::Kind::Table:
         return Table(block.table);
     case NoteBlock::Kind::FanChart:
+    case NoteBlock::Kind::Schematic:
         return Element("p", block.text, "chart");
     }
     return {};
