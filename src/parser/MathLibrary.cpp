@@ -33,26 +33,26 @@ constexpr double kRootDegreeEpsilon = 1e-12;
 constexpr double kPoleEpsilon = 1e-16;
 
 constexpr LibraryFunction Infix(std::string_view name, IndexField index, ComputeFunction compute) {
-    return {name, index, true, true, true, 0, EqualsValue, compute, false, false};
+    return {name, index, true, true, true, 0, EqualsValue, compute, false, false, false};
 }
 constexpr LibraryFunction Postfix(std::string_view name, IndexField index,
                                   ComputeFunction compute) {
-    return {name, index, true, false, true, 0, EqualsValue, compute, false, false};
+    return {name, index, true, false, true, 0, EqualsValue, compute, false, false, false};
 }
 constexpr LibraryFunction Prefix(std::string_view name, IndexField index, ComputeFunction compute) {
-    return {name, index, false, true, true, 0, EqualsValue, compute, false, false};
+    return {name, index, false, true, true, 0, EqualsValue, compute, false, false, false};
 }
 constexpr LibraryFunction Constant(std::string_view name, IndexField index,
                                    ComputeFunction compute) {
-    return {name, index, false, false, true, 0, EqualsValue, compute, false, false};
+    return {name, index, false, false, true, 0, EqualsValue, compute, false, false, false};
 }
 constexpr LibraryFunction Exactly(std::int32_t count, std::string_view name, IndexField index,
                                   ComputeFunction compute) {
-    return {name, index, false, false, true, count, EqualsValue, compute, false, false};
+    return {name, index, false, false, true, count, EqualsValue, compute, false, false, false};
 }
 constexpr LibraryFunction AtLeast(std::int32_t count, std::string_view name, IndexField index,
                                   ComputeFunction compute) {
-    return {name, index, false, false, true, count, LessThanValue, compute, false, false};
+    return {name, index, false, false, true, count, LessThanValue, compute, false, false, false};
 }
 constexpr LibraryFunction NotFoldable(LibraryFunction function) {
     function.Optimizable = false;
@@ -60,6 +60,10 @@ constexpr LibraryFunction NotFoldable(LibraryFunction function) {
 }
 constexpr LibraryFunction Guarding(LibraryFunction function) {
     function.GuardsDomain = true;
+    return function;
+}
+constexpr LibraryFunction AnswersNaN(LibraryFunction function) {
+    function.AnswersNaN = true;
     return function;
 }
 constexpr LibraryFunction PolesOnly(LibraryFunction function) {
@@ -288,7 +292,8 @@ std::span<const LibraryFunction> TMathParser::Library() {
         AtLeast(2, "poly", &M::FPolyIndex, [](CallArgs c) { return Poly(P(c, 0), Values(c, 1)); }),
         AtLeast(1, "mean", &M::FMeanIndex, [](CallArgs c) { return Mean(Values(c)); }),
         AtLeast(1, "sum", &M::FSumIndex, [](CallArgs c) { return Sum(Values(c)); }),
-        AtLeast(1, "sumint", &M::FSumIntIndex, [](CallArgs c) { return SumInt(Values(c)); }),
+        AnswersNaN(
+            AtLeast(1, "sumint", &M::FSumIntIndex, [](CallArgs c) { return SumInt(Values(c)); })),
         AtLeast(1, "sumofsquares", &M::FSumOfSquaresIndex,
                 [](CallArgs c) { return SumOfSquares(Values(c)); }),
         AtLeast(1, "minvalue", &M::FMinValueIndex, [](CallArgs c) { return MinValue(Values(c)); }),
@@ -301,11 +306,12 @@ std::span<const LibraryFunction> TMathParser::Library() {
                 [](CallArgs c) { return MaxValue(RoundedToInt32(Values(c))); }),
         Exactly(2, "max", &M::FMaxIndex,
                 [](CallArgs c) { return P(c, 0) > P(c, 1) ? P(c, 0) : P(c, 1); }),
-        AtLeast(1, "stddev", &M::FStdDevIndex,
-                [](CallArgs c) { return std::sqrt(Variance(Values(c))); }),
+        AnswersNaN(AtLeast(1, "stddev", &M::FStdDevIndex,
+                           [](CallArgs c) { return std::sqrt(Variance(Values(c))); })),
         AtLeast(1, "popnstddev", &M::FPopnStdDevIndex,
                 [](CallArgs c) { return std::sqrt(PopnVariance(Values(c))); }),
-        AtLeast(1, "variance", &M::FVarianceIndex, [](CallArgs c) { return Variance(Values(c)); }),
+        AnswersNaN(AtLeast(1, "variance", &M::FVarianceIndex,
+                           [](CallArgs c) { return Variance(Values(c)); })),
         AtLeast(1, "popnvariance", &M::FPopnVarianceIndex,
                 [](CallArgs c) { return PopnVariance(Values(c)); }),
         AtLeast(1, "totalvariance", &M::FTotalVarianceIndex,

@@ -26,6 +26,9 @@ struct LibraryFunction {
     double (*Compute)(const LibraryCall& Call);
     // While Guarded, arguments at a pole or outside the domain give NaN without a fault.
     bool GuardsDomain;
+    // Finite arguments it has no answer for give NaN without a fault (too few values for a
+    // variance, a sum beyond 32 bits).
+    bool AnswersNaN;
     // Every infinite result of finite arguments lies at a pole, even at ±1 (atanh, log1p,
     // a logarithm to base 1): none is an overflow.
     bool PolesOnly;

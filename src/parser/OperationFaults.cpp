@@ -51,6 +51,9 @@ void NoteCallFaults(const LibraryFunction& function, const LibraryCall& call, do
     for (const TParameter& parameter : call.Parameters) {
         look(parameter.Value);
     }
+    if (std::isnan(result) && function.AnswersNaN && !operandInfinite) {
+        return;
+    }
     if (std::isnan(result) && !operandNaN) {
         NoteFloatFaults(feInvalid);
     } else if (std::isinf(result) && !operandNaN && !operandInfinite) {

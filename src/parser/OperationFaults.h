@@ -18,7 +18,8 @@ struct LibraryFunction;
 void NoteFaultsOf(double result, std::initializer_list<double> operands);
 // A library function's operands are the values it requires and its parameters. A NaN that
 // a function guarding its domain returns in a guarded call (etZeroDivide) is the guard's
-// answer, not a fault; an infinity of a function with poles only is a division by zero.
+// answer, not a fault, and so is the NaN that a function answering NaN returns for finite
+// operands; an infinity of a function with poles only is a division by zero.
 void NoteCallFaults(const LibraryFunction& function, const LibraryCall& call, double result);
 
 inline double Sum(double left, double right) {
