@@ -291,6 +291,16 @@ test("the note printed to PDF has the desktop note's sections and numbers", asyn
       assert.ok(text.includes(spaced), `the page's PDF has «${heading}»`);
       assert.ok(desktopText.includes(spaced), `the desktop note has «${heading}»`);
     }
+    // The desktop note draws the schematic, labels and all; the page names it only. Its
+    // section is left out of the desktop's words, up to the heading after it.
+    const schematic = headings.findIndex((heading) => heading.includes("Схема сети"));
+    assert.ok(schematic >= 0);
+    const spacedHeading = (index) => headings[index].split(/\s+/).join(" ");
+    const after = schematic + 1 < headings.length ? desktopText.indexOf(spacedHeading(schematic + 1)) : -1;
+    const desktopNoted = (
+      desktopText.slice(0, desktopText.indexOf(spacedHeading(schematic))) +
+      (after >= 0 ? " " + desktopText.slice(after) : "")
+    ).split(" ");
     // Every number with decimals of the desktop note, written with the user's comma (its page
     // numbers and the program's version aside), is printed by the page as often.
     const count = (list) => {
@@ -299,7 +309,7 @@ test("the note printed to PDF has the desktop note's sections and numbers", asyn
       return counts;
     };
     const pageNumbers = count(words);
-    for (const [number, times] of count(desktopWords)) {
+    for (const [number, times] of count(desktopNoted)) {
       assert.ok((pageNumbers.get(number) ?? 0) >= times, `${number} ×${times} in the page's note`);
     }
     assert.deepEqual(errors, []);
