@@ -40,8 +40,7 @@ void Geometry(const NetworkProject& project, const NetworkSection& section,
         sides = *inputs.sides;
         result.size = section.size;
     } else {
-        if (!chosen ||
-            BitCast<std::uint64_t>(chosen->flow) != BitCast<std::uint64_t>(result.Q)) {
+        if (!chosen || BitCast<std::uint64_t>(chosen->flow) != BitCast<std::uint64_t>(result.Q)) {
             const AutoSizeRequest request{result.Q, inputs.maxVelocity, project.autosize.maxR,
                                           inputs.material.Roughness, rho};
             const CatalogueChoice picked =
