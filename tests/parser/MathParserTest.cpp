@@ -2,8 +2,8 @@
 // counts, random ranges and the convenience layer.
 #include "parser/MathParser.h"
 #include "EvaluateAllWays.h"
-#include "platform/DecimalSeparators.h"
 #include "platform/BitCast.h"
+#include "platform/DecimalSeparators.h"
 #include "platform/Errors.h"
 
 #include <gtest/gtest.h>

@@ -13,8 +13,8 @@
 #include "gui/picker/FittingsDialog.h"
 
 #include "app/network/NetworkExamples.h"
-#include "app/network/NetworkWindowHelp.h"
 #include "app/network/NetworkSchematic.h"
+#include "app/network/NetworkWindowHelp.h"
 #include "app/network/NetworkWindowPlacement.h"
 #include "platform/Errors.h"
 #include "platform/NumberText.h"
