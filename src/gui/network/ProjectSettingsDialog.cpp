@@ -3,6 +3,7 @@
 #include "ProjectSettingsDialog.h"
 
 #include "catalog/CatalogueKinds.h"
+#include "gui/kit/FieldColumns.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,7 +16,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <algorithm>
 #include <span>
 
 namespace flowsizer {
@@ -87,14 +87,7 @@ ProjectSettingsDialog::ProjectSettingsDialog(
             column->addWidget(box);
         }
         column->addStretch(1);
-        // The fields of a column in line, at any font and scale.
-        int widest = 0;
-        for (const QLabel* label : labels) {
-            widest = std::max(widest, label->sizeHint().width());
-        }
-        for (QLabel* label : labels) {
-            label->setMinimumWidth(widest);
-        }
+        LineUpLabels(labels);
         columns->addLayout(column);
     }
     auto* layout = new QVBoxLayout(this);

@@ -3,6 +3,7 @@
 #include "StoreyTemplateDialog.h"
 
 #include "app/network/NetworkRows.h"
+#include "gui/kit/FieldColumns.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -14,7 +15,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <algorithm>
 #include <span>
 #include <vector>
 
@@ -58,14 +58,7 @@ QLayout* Column(std::span<const FieldGroup> groups,
         column->addWidget(box);
     }
     column->addStretch(1);
-    // The fields of a column's groups in line, at any font and scale.
-    int widest = 0;
-    for (const QLabel* label : labels) {
-        widest = std::max(widest, label->sizeHint().width());
-    }
-    for (QLabel* label : labels) {
-        label->setMinimumWidth(widest);
-    }
+    LineUpLabels(labels);
     return column;
 }
 
